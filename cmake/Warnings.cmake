@@ -1,0 +1,9 @@
+# Warnings are errors in our own code; third-party headers are included as
+# system headers and stay quiet.
+function(ledgora_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Werror
+    -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Wunused -Woverloaded-virtual -Wnull-dereference
+    -Wimplicit-fallthrough -Wformat=2)
+endfunction()

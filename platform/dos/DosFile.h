@@ -1,0 +1,58 @@
+// DosFile: a file handle on a DOS path of the emulated PC (see DosMachine),
+// with the open/create/read/write/seek/close semantics the program relies on,
+// plus the whole-file operations rename, remove, exists and size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ldg::dos {
+
+class DosFile {
+public:
+    enum class Access { Read, ReadWrite };
+    enum class Origin { Begin, Current, End };
+
+    DosFile() = default;
+    ~DosFile();
+    DosFile(DosFile&& other) noexcept;
+    DosFile& operator=(DosFile&& other) noexcept;
+    DosFile(const DosFile&) = delete;
+    DosFile& operator=(const DosFile&) = delete;
+
+    // Opens an existing file. The result is closed (isOpen() false) on failure.
+    static DosFile open(const std::string& dosPath, Access access = Access::Read);
+    // Creates the file, or truncates it when it exists; opened for reading and writing.
+    static DosFile create(const std::string& dosPath);
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Bytes read (0 at the end), or -1 on error.
+    long read(void* buffer, std::size_t count);
+    // Bytes written, or -1 on error; fewer than count means the disk is full.
+    long write(const void* buffer, std::size_t count);
+    // New position, or -1 on error.
+    long seek(long offset, Origin origin = Origin::Begin);
+    long size();
+    // Flushes the data to the disk; false on failure.
+    bool flush();
+    void close();
+
+    static bool exists(const std::string& dosPath);
+    // Size in bytes, or -1 when the file cannot be opened.
+    static long size(const std::string& dosPath);
+    static bool remove(const std::string& dosPath);
+    // DOS rename: fails when the target exists.
+    static bool rename(const std::string& from, const std::string& to);
+    // Moves `from` over `to` in one step, replacing `to` if present.
+    static bool replace(const std::string& from, const std::string& to);
+    // Makes `to` a second name of `from` (both stay); false where the disk cannot.
+    static bool link(const std::string& from, const std::string& to);
+
+private:
+    explicit DosFile(int fd) : m_fd(fd) {}
+    int m_fd = -1;
+};
+
+} // namespace ldg::dos
