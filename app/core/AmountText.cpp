@@ -1,0 +1,24 @@
+#include "app/core/AmountText.h"
+
+#include "app/core/TextFields.h"
+#include "view/core/IntlSettings.h"
+
+#include <cstdio>
+
+namespace ldg {
+
+std::string formatAmountAs(const char* format, double x)
+{
+    char buffer[64];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(buffer, sizeof buffer, format, x);
+#pragma GCC diagnostic pop
+    std::string text = buffer;
+    replaceChar(text, '.', IntlDecimalChar());
+    return text;
+}
+
+std::string formatAmount(double x) { return formatAmountAs("%.2f", x); }
+
+} // namespace ldg

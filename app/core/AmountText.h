@@ -1,0 +1,15 @@
+// Amounts as the user reads them: printf-style formats whose "." becomes the
+// Windows decimal separator.
+#pragma once
+
+#include <string>
+
+namespace ldg {
+
+// x with "%.2f", "." replaced by the current decimal separator.
+std::string formatAmount(double x);
+// x with any printf format of one floating-point value ("%10.2f", "%8.2f"),
+// "." replaced by the current decimal separator.
+std::string formatAmountAs(const char* format, double x);
+
+} // namespace ldg
