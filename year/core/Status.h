@@ -1,0 +1,18 @@
+// Status numbers of the file operations. Each doubles as the id of the
+// message that the caller shows when it is not kStatusOk.
+#pragma once
+
+namespace ldg {
+
+inline constexpr int kStatusOk = 1;
+inline constexpr int kStatusReadError = 2;      // "Lesefehler! ..."
+inline constexpr int kStatusWriteError = 3;     // "Schreibfehler! ..."
+inline constexpr int kStatusFileNotFound = 4;   // "Datei nicht gefunden!"
+inline constexpr int kStatusOutOfMemory = 14;   // "Zu wenig Arbeitsspeicher verfügbar!"
+inline constexpr int kStatusInvalidFile = 32;   // "Ungültige Jahrgangsdatei! ..."
+inline constexpr int kStatusSaveNotNow = 118;   // "Sichern der Daten momentan nicht möglich! ..."
+// Ours: a year file with more vouchers than a year holds. The first
+// VoucherList::kMaxVouchers are loaded; the rest stay only in the file.
+inline constexpr int kStatusYearFull = 250;
+
+} // namespace ldg

@@ -1,0 +1,191 @@
+// VoucherList: ordered insertion, unlinking, count and cash balance.
+#include "year/core/VoucherList.h"
+
+#include "year/core/SortKey.h"
+
+#include <cfloat>
+#include <new>
+
+// The balance must round to single precision after every voucher; wider
+// intermediate arithmetic would change the sums.
+#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error "float arithmetic must be evaluated in single precision"
+#endif
+
+namespace ldg {
+
+VoucherList::~VoucherList() { clear(); }
+
+VoucherNode* VoucherList::newVoucher() { return new (std::nothrow) VoucherNode{}; }
+
+void VoucherList::freeVoucher(VoucherNode* node) { delete node; }
+
+void VoucherList::setSortOrder(int kind, bool ascending)
+{
+    m_sortKind = kind;
+    m_ascending = ascending;
+}
+
+void VoucherList::countPair(const VoucherNode* first, const VoucherNode* second, int delta)
+{
+    if (!first || !second)
+        return;
+    int order = compareSortKeys(first->voucher.sortKey, second->voucher.sortKey);
+    if (order > 0)
+        m_ascendingBreaks += delta;
+    else if (order < 0)
+        m_descendingBreaks += delta;
+}
+
+bool VoucherList::isOrdered() const
+{
+    return (m_ascending ? m_ascendingBreaks : m_descendingBreaks) == 0;
+}
+
+VoucherNode* VoucherList::findSuccessor(const char* key) const
+{
+    // The walk stops at the first voucher that does not sort before the key.
+    auto stopsAt = [this, key](const VoucherNode* node) {
+        int order = compareSortKeys(node->voucher.sortKey, key);
+        return m_ascending ? order >= 0 : order <= 0;
+    };
+    if (isOrdered()) {
+        // Those that sort before the key form a prefix: find its end from
+        // the tail. A key past the tail needs no step at all.
+        VoucherNode* before = m_tail;
+        while (before && stopsAt(before))
+            before = before->prev;
+        return before ? before->next : m_head;
+    }
+    VoucherNode* node = m_head;
+    while (node && !stopsAt(node))
+        node = node->next;
+    return node;
+}
+
+void VoucherList::linkBefore(VoucherNode* node, VoucherNode* successor)
+{
+    VoucherNode* predecessor = successor->prev;
+    countPair(predecessor, successor, -1);
+    countPair(predecessor, node, +1);
+    countPair(node, successor, +1);
+    node->prev = predecessor;
+    node->next = successor;
+    successor->prev = node;
+    if (predecessor)
+        predecessor->next = node;
+    else
+        m_head = node;
+    ++m_count;
+}
+
+void VoucherList::linkAfterTail(VoucherNode* node)
+{
+    countPair(m_tail, node, +1);
+    node->prev = m_tail;
+    node->next = nullptr;
+    if (m_tail)
+        m_tail->next = node;
+    else
+        m_head = node;
+    m_tail = node;
+    ++m_count;
+}
+
+VoucherNode* VoucherList::insertSorted(VoucherNode* node)
+{
+    if (!node || isFull())
+        return m_head;
+    VoucherNode* successor = findSuccessor(node->voucher.sortKey);
+    if (successor)
+        linkBefore(node, successor);
+    else
+        linkAfterTail(node);
+    return m_head;
+}
+
+void VoucherList::append(VoucherNode* node)
+{
+    if (node && !isFull())
+        linkAfterTail(node);
+}
+
+void VoucherList::unlinkVoucher(VoucherNode* node)
+{
+    if (!node)
+        return;
+    VoucherNode* predecessor = node->prev;
+    VoucherNode* successor = node->next;
+    countPair(predecessor, node, -1);
+    countPair(node, successor, -1);
+    countPair(predecessor, successor, +1);
+    if (predecessor)
+        predecessor->next = successor;
+    else
+        m_head = successor;
+    if (successor)
+        successor->prev = predecessor;
+    else
+        m_tail = predecessor;
+    --m_count;
+    freeVoucher(node);
+}
+
+void VoucherList::makeSortKey(VoucherNode* node)
+{
+    bool linked = node->prev || node->next || m_head == node;
+    if (linked) {
+        countPair(node->prev, node, -1);
+        countPair(node, node->next, -1);
+    }
+    ldg::makeSortKey(node->voucher, m_sortKind);
+    if (linked) {
+        countPair(node->prev, node, +1);
+        countPair(node, node->next, +1);
+    }
+}
+
+void VoucherList::recountOrder()
+{
+    m_ascendingBreaks = 0;
+    m_descendingBreaks = 0;
+    for (VoucherNode* node = m_head; node && node->next; node = node->next)
+        countPair(node, node->next, +1);
+}
+
+void VoucherList::clear()
+{
+    VoucherNode* node = m_head;
+    while (node) {
+        VoucherNode* next = node->next;
+        freeVoucher(node);
+        node = next;
+    }
+    m_head = nullptr;
+    m_tail = nullptr;
+    m_count = 0;
+    m_ascendingBreaks = 0;
+    m_descendingBreaks = 0;
+}
+
+VoucherNode* VoucherList::at(int position) const
+{
+    if (position < 0)
+        return nullptr;
+    VoucherNode* node = m_head;
+    for (int i = 0; node && i < position; ++i)
+        node = node->next;
+    return node;
+}
+
+float VoucherList::cashBalance(float openingBalance) const
+{
+    float sum = openingBalance;
+    for (const VoucherNode* node = m_head; node; node = node->next) {
+        float difference = float(node->voucher.income) - float(node->voucher.expense);
+        sum = sum + difference;
+    }
+    return sum;
+}
+
+} // namespace ldg
