@@ -1,0 +1,62 @@
+#include "app/core/SettingsFile.h"
+
+#include "app/core/Password.h"
+#include "app/core/ProgramSettings.h"
+#include "platform/dos/DosFile.h"
+#include "printing/core/PrintOptions.h"
+#include "year/core/Scramble.h"
+#include "year/core/Status.h"
+
+#include <cstring>
+
+namespace ldg {
+
+ProgramSettings& programSettings()
+{
+    static ProgramSettings settings{};
+    return settings;
+}
+
+int loadSettings(ProgramSettings& settings, PrintOptions& print, const std::string& path)
+{
+    std::memset(&settings, 0, sizeof settings);
+    dos::DosFile file = dos::DosFile::open(path);
+    if (!file.isOpen()) {
+        settings.copies = 1;
+        return kStatusFileNotFound;
+    }
+    // A short file leaves the rest of the record zero, as it was cleared.
+    long got = file.read(&settings, sizeof settings);
+    if (got < 0)
+        got = 0;
+    unscrambleBlock(&settings, static_cast<std::size_t>(got));
+    print.copyFrom(settings);
+    return kStatusOk;
+}
+
+int saveSettings(ProgramSettings& settings, const PrintOptions& print, const std::string& path)
+{
+    print.copyInto(settings);
+    // A password that cannot be hashed stays in its older form rather than
+    // being lost.
+    upgradePassword(settings);
+
+    // Written beside the old file and moved into place, so that a full disk
+    // never leaves a truncated ldg.in behind.
+    const std::string temporary = path + "$";
+    dos::DosFile file = dos::DosFile::create(temporary);
+    if (!file.isOpen())
+        return kStatusWriteError;
+    scrambleBlock(&settings, sizeof settings);
+    long written = file.write(&settings, sizeof settings);
+    unscrambleBlock(&settings, sizeof settings);
+    bool ok = written == static_cast<long>(sizeof settings) && file.flush();
+    file.close();
+    if (!ok || !dos::DosFile::replace(temporary, path)) {
+        dos::DosFile::remove(temporary);
+        return kStatusWriteError;
+    }
+    return kStatusOk;
+}
+
+} // namespace ldg
