@@ -31,14 +31,14 @@ ButtonReaction PictureButtonLogic::clearBits(std::uint16_t bits) {
 }
 
 ButtonReaction PictureButtonLogic::create(bool defPushButtonStyle, bool disabledStyle) {
-    ButtonReaction reaction;
+    std::uint16_t bits = 0;
     if (defPushButtonStyle) {
-        reaction = setBits(kStateDefault);
+        bits |= kStateDefault;
     }
     if (disabledStyle) {
-        reaction.redraw = setBits(kStateDisabled).redraw || reaction.redraw;
+        bits |= kStateDisabled;
     }
-    return reaction;
+    return setBits(bits);
 }
 
 ButtonReaction PictureButtonLogic::enable(std::uint16_t wParam) {

@@ -72,23 +72,38 @@ void drawPicture(QImage& sheet, int left, int top, const std::optional<PictureVi
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: ldgbtn_sheet OUTPUT.png\n", stderr);
-        return 2;
+// Draws the pictures; the labels follow in one painter pass afterwards.
+int drawPictures(QImage& sheet, const std::optional<PictureView>& pattern) {
+    const std::array<int, 6> bases = {1000, 2000, 3000, 4000, 1000, 2000};
+    int missing = pattern ? 0 : 1;
+    int top = kHeaderHeight;
+    for (const Toolbar& button : kToolbar) {
+        for (std::size_t c = 0; c < bases.size(); ++c) {
+            const auto picture = ldg::btn::pictureResource(bases[c] + button.id);
+            missing += picture ? 0 : 1;
+            drawPicture(sheet, kLabelWidth + kCell * static_cast<int>(c) + 6, top + 6, picture,
+                        c >= 4 ? pattern : std::nullopt);
+        }
+        top += kRowHeight;
     }
-    QGuiApplication app(argc, argv);
-    const auto pattern = ldg::btn::pictureResource(ldg::btn::kPatternPictureId);
-    const std::array<QString, 6> headers = {"1000+id normal", "2000+id normal", "3000+id pressed",
-                                            "4000+id pressed", "1000+id disabled",
-                                            "2000+id disabled"};
-    const int rows = static_cast<int>(kToolbar.size()) + 2;
-    QImage sheet(kLabelWidth + kCell * static_cast<int>(headers.size()),
-                 kHeaderHeight + kRowHeight * rows, QImage::Format_RGB32);
-    sheet.fill(QColor(0x80, 0x80, 0x80));
+    drawPicture(sheet, kLabelWidth + 6, top + (kCell - 8 * kScale) / 2, pattern, std::nullopt);
+    // The toolbar at its real size: buttons 35 pixels apart, pictures at (1, 1).
+    top += kRowHeight;
+    for (int set = 0; set < 2; ++set) {
+        const int base = set == 0 ? ldg::btn::kColourSetBase : ldg::btn::kSimpleSetBase;
+        for (std::size_t i = 0; i < kToolbar.size(); ++i) {
+            drawPicture(sheet, kLabelWidth + 4 + 35 * static_cast<int>(i) + 1,
+                        top + 8 + 48 * set + 1, ldg::btn::pictureResource(base + kToolbar[i].id),
+                        std::nullopt, 1);
+        }
+    }
+    return missing;
+}
 
+void drawLabels(QImage& sheet) {
+    const std::array<QString, 6> headers = {"1000+id normal",   "2000+id normal",
+                                            "3000+id pressed",  "4000+id pressed",
+                                            "1000+id disabled", "2000+id disabled"};
     QPainter painter(&sheet);
     QFont font("DejaVu Sans");
     font.setPixelSize(13);
@@ -98,46 +113,38 @@ int main(int argc, char** argv) {
         painter.drawText(QRect(kLabelWidth + kCell * static_cast<int>(c), 0, kCell, kHeaderHeight),
                          Qt::AlignCenter | Qt::TextWordWrap, headers[c]);
     }
-    int top = kHeaderHeight;
-    int missing = 0;
-    for (const Toolbar& button : kToolbar) {
+    const auto label = [&](int top, const QString& text) {
         painter.drawText(QRect(8, top, kLabelWidth - 8, kCell), Qt::AlignVCenter | Qt::AlignLeft,
-                         QString("%1  %2").arg(button.id).arg(button.symbol));
-        const std::array<int, 6> ids = {1000, 2000, 3000, 4000, 1000, 2000};
-        for (std::size_t c = 0; c < ids.size(); ++c) {
-            const auto picture = ldg::btn::pictureResource(ids[c] + button.id);
-            missing += picture ? 0 : 1;
-            painter.end();
-            drawPicture(sheet, kLabelWidth + kCell * static_cast<int>(c) + 6, top + 6, picture,
-                        c >= 4 ? pattern : std::nullopt);
-            painter.begin(&sheet);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-        }
+                         text);
+    };
+    int top = kHeaderHeight;
+    for (const Toolbar& button : kToolbar) {
+        label(top, QString("%1  %2").arg(button.id).arg(button.symbol));
         top += kRowHeight;
     }
-    painter.drawText(QRect(8, top, kLabelWidth - 8, kCell), Qt::AlignVCenter | Qt::AlignLeft,
-                     "100  disabled pattern");
-    painter.drawText(QRect(8, top + kRowHeight, kLabelWidth - 8, kCell),
-                     Qt::AlignVCenter | Qt::AlignLeft, "toolbar 1:1, both sets");
-    painter.end();
-    drawPicture(sheet, kLabelWidth + 6, top + (kCell - 8 * kScale) / 2, pattern, std::nullopt);
-    // The toolbar at its real size: buttons 35 pixels apart, pictures at (1, 1).
-    top += kRowHeight;
-    for (int set = 0; set < 2; ++set) {
-        for (std::size_t i = 0; i < kToolbar.size(); ++i) {
-            const int base = set == 0 ? ldg::btn::kColourSetBase : ldg::btn::kSimpleSetBase;
-            drawPicture(sheet, kLabelWidth + 4 + 35 * static_cast<int>(i) + 1, top + 8 + 48 * set + 1,
-                        ldg::btn::pictureResource(base + kToolbar[i].id), std::nullopt, 1);
-        }
-    }
+    label(top, "100  disabled pattern");
+    label(top + kRowHeight, "toolbar 1:1, both sets");
+}
 
-    if (missing != 0 || !pattern) {
-        std::fprintf(stderr, "ldgbtn_sheet: %d pictures missing\n", missing + (pattern ? 0 : 1));
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: ldgbtn_sheet OUTPUT.png\n", stderr);
+        return 2;
+    }
+    QGuiApplication app(argc, argv); // fonts for the labels
+    QImage sheet(kLabelWidth + kCell * 6, kHeaderHeight + kRowHeight * (static_cast<int>(kToolbar.size()) + 2),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(0x80, 0x80, 0x80));
+    const int missing = drawPictures(sheet, ldg::btn::pictureResource(ldg::btn::kPatternPictureId));
+    drawLabels(sheet);
+    if (missing != 0) {
+        std::fprintf(stderr, "ldgbtn_sheet: %d pictures missing\n", missing);
     }
     if (!sheet.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "ldgbtn_sheet: cannot write %s\n", argv[1]);
         return 1;
     }
-    return missing == 0 && pattern ? 0 : 1;
+    return missing == 0 ? 0 : 1;
 }
