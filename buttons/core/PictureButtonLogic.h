@@ -18,6 +18,10 @@ public:
     static constexpr std::uint16_t kDlgCodeUndefault = 0x2020; // DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON
     static constexpr std::uint32_t kDefPushButtonStyle = 1;    // BS_DEFPUSHBUTTON
 
+    // A window keeps only the state word between messages; the logic is
+    // rebuilt from it for each message.
+    explicit PictureButtonLogic(std::uint16_t state = 0) : m_state(state) {}
+
     std::uint16_t state() const { return m_state; }
 
     // True when the low five style bits name BS_DEFPUSHBUTTON.

@@ -193,6 +193,16 @@ TEST(PictureButtonLogic, CreationTakesDefaultAndDisabledFromTheStyle) {
     }
 }
 
+TEST(PictureButtonLogic, RebuiltFromTheStoredStateWordGoesOnWhereItWas) {
+    PictureButtonLogic first;
+    first.press({16, 16}, kClient);
+    first.mouseMove({40, 16}, kClient);
+    PictureButtonLogic again(first.state());
+    EXPECT_EQ(again.mouseMove({16, 16}, kClient), kRedraw);
+    EXPECT_EQ(again.release(), kClick);
+    EXPECT_EQ(again.state(), 0);
+}
+
 TEST(PictureButtonLogic, DefPushButtonStyleIsTheLowFiveBitsEqualToOne) {
     EXPECT_TRUE(PictureButtonLogic::isDefPushButtonStyle(0x00000001));
     EXPECT_TRUE(PictureButtonLogic::isDefPushButtonStyle(0x50000001)); // child, visible
