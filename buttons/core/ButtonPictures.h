@@ -25,9 +25,12 @@ int normalPictureId(int controlId, int screenHeight, int numColours);
 // Resource id of the pressed picture belonging to a normal picture id.
 inline int pressedPictureId(int normalId) { return normalId + kPressedOffset; }
 
-// Window size for a button whose pressed picture is `pressed`: the picture plus
-// a one-pixel border on every side. Without a pressed picture the result is
-// empty: the window keeps the size its creator gave it.
-std::optional<ButtonSize> fittedWindowSize(const std::optional<PictureView>& pressed);
+// Window size for a button whose pressed picture has the size `pressed`: the
+// picture plus a one-pixel border on every side. Without a pressed picture the
+// result is empty: the window keeps the size its creator gave it.
+std::optional<ButtonSize> fittedWindowSize(std::optional<ButtonSize> pressed);
+
+// Size of a picture resource, or none when there is no such picture.
+std::optional<ButtonSize> pictureSize(int id);
 
 } // namespace ldg::btn

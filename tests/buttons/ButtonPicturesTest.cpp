@@ -37,17 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FittedWindowSize, IsThePressedPicturePlusABorderOfOnePixel) {
     for (int id : {14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 37}) {
         for (int base : {kColourSetBase, kSimpleSetBase}) {
-            const auto size = fittedWindowSize(pictureResource(pressedPictureId(base + id)));
+            const auto size = fittedWindowSize(pictureSize(pressedPictureId(base + id)));
             ASSERT_TRUE(size) << id;
             EXPECT_EQ(*size, (ButtonSize{33, 33})) << id;
         }
     }
-    const std::uint8_t pixels[6] = {};
-    EXPECT_EQ(fittedWindowSize(PictureView{9999, 3, 2, pixels}), (ButtonSize{5, 4}));
+    EXPECT_EQ(fittedWindowSize(ButtonSize{3, 2}), (ButtonSize{5, 4}));
+    EXPECT_EQ(pictureSize(kPatternPictureId), (ButtonSize{8, 8}));
 }
 
 TEST(FittedWindowSize, WithoutAPressedPictureTheWindowKeepsItsSize) {
-    EXPECT_FALSE(fittedWindowSize(pictureResource(pressedPictureId(1000 + 20))));
+    EXPECT_FALSE(pictureSize(pressedPictureId(1000 + 20)));
+    EXPECT_FALSE(fittedWindowSize(pictureSize(pressedPictureId(1000 + 20))));
     EXPECT_FALSE(fittedWindowSize(std::nullopt));
 }
 
