@@ -1,0 +1,30 @@
+// The Qt top-level of an overlapped window: its menu bar above the client
+// widget; closing it asks the window (WM_SYSCOMMAND SC_CLOSE) instead.
+#pragma once
+
+#include "platform/qt/WinTypes.h"
+
+#include <QWidget>
+
+class QMenuBar;
+class QVBoxLayout;
+
+namespace ldg::plat {
+
+class FrameShell : public QWidget {
+public:
+    FrameShell(Hwnd hwnd, QWidget* client);
+    // Replaces the menu bar; nullptr removes it.
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return m_bar; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Hwnd m_hwnd;
+    QVBoxLayout* m_layout;
+    QMenuBar* m_bar = nullptr;
+};
+
+} // namespace ldg::plat

@@ -1,0 +1,46 @@
+// Test helpers: pumping and pixel grabs.
+#include "platform/qt/TestSupport.h"
+
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/QtApp.h"
+#include "platform/qt/WindowTable.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace ldg::plat {
+
+void runPending()
+{
+    ensureApplication();
+    MessageLoop& loop = MessageLoop::instance();
+    for (int round = 0; round < 50; ++round) {
+        loop.pump();
+        if (!loop.hasPending())
+            break;
+    }
+    loop.resetQuit();
+}
+
+QImage grabClient(Hwnd hwnd)
+{
+    runPending();
+    WindowRecord* rec = WindowTable::instance().find(hwnd);
+    return rec == nullptr ? QImage() : rec->surface.copy();
+}
+
+QImage grabWindow(Hwnd hwnd)
+{
+    runPending();
+    WindowRecord* rec = WindowTable::instance().find(hwnd);
+    if (rec == nullptr || rec->outer == nullptr)
+        return {};
+    return rec->outer->grab().toImage();
+}
+
+bool savePng(const QImage& image, const std::string& path)
+{
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+} // namespace ldg::plat

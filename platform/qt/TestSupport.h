@@ -1,0 +1,21 @@
+// Helpers for tests and demos: let queued messages run, grab the painted
+// pixels of a window, save them as PNG for a person to look at.
+#pragma once
+
+#include "platform/qt/WinTypes.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace ldg::plat {
+
+// Dispatches posted messages and paints until nothing waits.
+void runPending();
+// The client pixels as painted (after running what waits).
+QImage grabClient(Hwnd hwnd);
+// The whole window as Qt shows it: frame, menu bar, children, scroll bars.
+QImage grabWindow(Hwnd hwnd);
+bool savePng(const QImage& image, const std::string& path);
+
+} // namespace ldg::plat
