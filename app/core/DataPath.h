@@ -1,0 +1,13 @@
+// Names of the data files: "PATH" of section "Ledgora" of "ldg.ini" (at most
+// 63 characters, "\" when missing), a backslash and the file name. Read
+// afresh each time, as the installer may have moved the data.
+#pragma once
+
+#include <string>
+
+namespace ldg {
+
+std::string dataDirectory();
+std::string dataFilePath(const std::string& fileName);
+
+} // namespace ldg
