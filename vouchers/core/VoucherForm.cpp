@@ -1,0 +1,159 @@
+#include "vouchers/core/VoucherForm.h"
+
+#include "app/core/DateText.h"
+#include "app/core/NumberParsing.h"
+#include "app/core/ProcessState.h"
+#include "app/core/TextFields.h"
+#include "year/core/SortKey.h"
+#include "year/core/YearData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace ldg {
+namespace {
+
+template <std::size_t N>
+void copyField(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+template <std::size_t N>
+std::string fieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+VoucherVerdict refuse(int message, int focus) { return {message, focus, false, nullptr}; }
+
+} // namespace
+
+VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode* oldVoucher,
+                                  char decimal, char dateSeparator)
+{
+    VoucherList& list = year.vouchers();
+    // A change removes one voucher for the one it adds; only a new one can
+    // overfill the year.
+    if (!oldVoucher && list.isFull())
+        return refuse(kMessageYearFull, 0);
+
+    VoucherNode* node = VoucherList::newVoucher();
+    if (!node)
+        return {14, 0, true, nullptr};
+    Voucher& v = node->voucher;
+    auto discard = [&](int message, int focus) {
+        VoucherList::freeVoucher(node);
+        return refuse(message, focus);
+    };
+
+    bool ok = false;
+    std::string income = f.income;
+    float in = static_cast<float>(parseDecimal(income, ok, decimal));
+    if (!ok)
+        return discard(21, 112);
+    std::string expense = f.expense;
+    float out = static_cast<float>(parseDecimal(expense, ok, decimal));
+    if (!ok)
+        return discard(20, 113);
+    if (in > 0 && out > 0)
+        return discard(7, 112);
+    if (in == 0 && out == 0)
+        return discard(23, 112);
+    if (in < 0 || out < 0)
+        return discard(37, 112);
+    v.income = in;
+    v.expense = out;
+
+    if (!validateDate(f.date, dateSeparator))
+        return discard(19, 115);
+    if (std::atoi(f.date.substr(6, 4).c_str()) != year.header().year)
+        return discard(41, 115);
+    std::string date = f.date;
+    padRight(date, 10, ' ');
+    copyField(v.bookingDate, date);
+
+    int16_t number = parseInteger(f.number, ok);
+    if (!ok || number <= 0)
+        return discard(18, 110);
+    std::string numberText = f.number;
+    padLeft(numberText, 5, ' ');
+    copyField(v.voucherNumber, numberText);
+
+    if (f.text.empty())
+        return discard(28, 111);
+    std::string text = f.text;
+    padRight(text, 40, ' ');
+    copyField(v.bookingText, text);
+
+    std::string vat = f.vat;
+    float rate = static_cast<float>(parseDecimal(vat, ok, decimal));
+    if (!ok)
+        return discard(22, 114);
+    v.vatRate = rate;
+
+    double balance = static_cast<double>(year.cashBalance()) + in - out;
+    if (oldVoucher)
+        balance += static_cast<double>(oldVoucher->voucher.expense) - oldVoucher->voucher.income;
+    if (static_cast<float>(balance) < 0.0f)
+        return discard(1, 113);
+
+    if (!f.account)
+        return discard(52, 0);
+    copyField(v.account, *f.account);
+
+    makeSortKey(v, list.sortKind());
+    v.month = static_cast<int16_t>(std::atoi(std::string(v.bookingDate + 3, 2).c_str()));
+
+    // Removing the old voucher first gives the same order as inserting before
+    // removing (it is no longer there to stand among equal keys) and keeps a
+    // full year changeable.
+    if (oldVoucher)
+        list.unlinkVoucher(oldVoucher);
+    list.insertSorted(node);
+    processState().yearModified = 1;
+    return {0, 0, false, node};
+}
+
+VoucherFields VoucherForm::fieldsFrom(const Voucher& v, char decimal)
+{
+    VoucherFields f;
+    f.date = fieldText(v.bookingDate);
+    trimBlanks(f.date);
+    f.number = fieldText(v.voucherNumber);
+    trimBlanks(f.number);
+    f.text = fieldText(v.bookingText);
+    trimBlanks(f.text);
+    auto amount = [decimal](float x) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%-.2f", static_cast<double>(x));
+        std::string s = buffer;
+        replaceChar(s, '.', decimal);
+        return s;
+    };
+    f.income = amount(v.income);
+    f.expense = amount(v.expense);
+    f.vat = amount(v.vatRate);
+    f.account = fieldText(v.account);
+    return f;
+}
+
+std::string VoucherForm::nextNumber(const YearData& year)
+{
+    return std::to_string(year.vouchers().voucherCount() + 1);
+}
+
+int VoucherForm::matchingAccount(const std::vector<std::string>& entries, const std::string& account)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (account.compare(0, entries[i].size(), entries[i]) == 0 &&
+            account.size() >= entries[i].size())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace ldg
