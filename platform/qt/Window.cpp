@@ -150,6 +150,8 @@ bool destroyWindow(Hwnd hwnd)
     if ((r = rec(hwnd)) == nullptr)
         return true;
     QWidget* outer = r->outer;
+    const bool mdi = r->mdiChild;
+    const Hwnd parent = r->parent;
     if (auto* sub = dynamic_cast<QMdiSubWindow*>(outer)) {
         if (QMdiArea* area = sub->mdiArea())
             area->removeSubWindow(sub);
@@ -157,6 +159,8 @@ bool destroyWindow(Hwnd hwnd)
     table.remove(hwnd);
     if (outer != nullptr)
         outer->deleteLater();
+    if (mdi)
+        mdiChildDestroyed(parent, hwnd);
     return true;
 }
 
@@ -543,6 +547,8 @@ void setWindowText(Hwnd hwnd, const std::string& text)
     r->text = text;
     if (r->outer != nullptr && r->outer != r->widget)
         r->outer->setWindowTitle(toQString(text));
+    if (r->mdiChild)
+        mdiChildRenamed(r->parent);
 }
 
 std::string getWindowText(Hwnd hwnd)

@@ -15,5 +15,8 @@ Hwnd finishCreate(WindowRecord* rec, int x, int y, int width, int height, void* 
 // Qt moved the keyboard focus to this window.
 void focusArrivedFromQt(Hwnd hwnd);
 QWidget* widgetOf(Hwnd hwnd);
+// The MDI client keeps its list of children and the window menu current.
+void mdiChildDestroyed(Hwnd client, Hwnd child);
+void mdiChildRenamed(Hwnd client);
 
 } // namespace ldg::plat
