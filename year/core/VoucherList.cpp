@@ -153,6 +153,21 @@ void VoucherList::recountOrder()
         countPair(node, node->next, +1);
 }
 
+void VoucherList::relink(const std::vector<VoucherNode*>& order)
+{
+    VoucherNode* previous = nullptr;
+    for (VoucherNode* node : order) {
+        node->prev = previous;
+        node->next = nullptr;
+        if (previous)
+            previous->next = node;
+        previous = node;
+    }
+    m_head = order.empty() ? nullptr : order.front();
+    m_tail = previous;
+    recountOrder();
+}
+
 void VoucherList::clear()
 {
     VoucherNode* node = m_head;

@@ -15,6 +15,7 @@
 #include "year/core/VoucherNode.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ldg {
 
@@ -52,6 +53,9 @@ public:
     void makeSortKey(VoucherNode* node);
     // Recounts the order after keys of linked nodes were changed directly.
     void recountOrder();
+    // Links exactly the list's own nodes again in the given order (a
+    // re-sort); the count stays, the order counts are rebuilt.
+    void relink(const std::vector<VoucherNode*>& order);
     // Frees every node.
     void clear();
 
