@@ -1,6 +1,14 @@
-// The walk on an implicit treap: positions are subtree sizes, and every
-// subtree knows its "best" key (greatest when ascending, least when
-// descending), which finds the first voucher the new one goes in front of.
+// How the walk runs in n log n. While it goes on, the list is the walked
+// part P (already in the new order: every voucher went in front of the first
+// one with an equal or greater key) followed by the rest S, whose first
+// voucher is the next one walked. A voucher leaves P never; so the final list
+// is ordered by key, and among equal keys the one that entered P last comes
+// first. A walked voucher goes behind the walk only when its key is past
+// every key of P and past the key of the voucher after it; it then stands in
+// front of the first voucher of S whose key is at or past its own, is met
+// again and enters P for good. Such deferred vouchers stand in S in key order,
+// each in front of some not yet walked voucher (its anchor), which is all
+// that is needed to know when the walk meets them and where the next one goes.
 #include "printing/core/VoucherSort.h"
 
 #include "app/core/ProcessState.h"
@@ -8,169 +16,167 @@
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <new>
+#include <cstring>
+#include <set>
 
 namespace ldg {
 namespace {
 
-class PositionTree {
+using Key = std::array<char, 16>;
+
+class Walk {
 public:
-    PositionTree(std::vector<VoucherNode*> nodes, bool ascending)
-        : m_items(std::move(nodes)), m_ascending(ascending)
+    Walk(const std::vector<VoucherNode*>& nodes, bool ascending)
+        : m_nodes(nodes), m_ascending(ascending), m_n(static_cast<int>(nodes.size()))
     {
-        const std::size_t n = m_items.size();
-        m_left.assign(n, kNone);
-        m_right.assign(n, kNone);
-        m_size.assign(n, 1);
-        m_best.resize(n);
-        m_priority.resize(n);
-        uint32_t seed = 0x9E3779B9u;
-        for (std::size_t i = 0; i < n; ++i) {
-            seed ^= seed << 13;
-            seed ^= seed >> 17;
-            seed ^= seed << 5;
-            m_priority[i] = seed;
-            m_best[i] = static_cast<int32_t>(i);
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            m_root = merge(m_root, static_cast<int32_t>(i));
+        m_oldKeys.resize(nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            std::memcpy(m_oldKeys[i].data(), nodes[i]->voucher.sortKey, 16);
+        m_leaves = 1;
+        while (m_leaves < m_n)
+            m_leaves *= 2;
+        m_tree.assign(static_cast<std::size_t>(2 * m_leaves), -1);
+        for (int i = 0; i < m_n; ++i)
+            m_tree[static_cast<std::size_t>(m_leaves + i)] = i;
+        for (int i = m_leaves - 1; i >= 1; --i)
+            m_tree[at(i)] = better(m_tree[at(2 * i)], m_tree[at(2 * i + 1)]);
+        m_anchor.assign(nodes.size(), 0);
+        m_finalStep.assign(nodes.size(), 0);
     }
 
-    int size() const { return m_root == kNone ? 0 : m_size[static_cast<std::size_t>(m_root)]; }
-
-    // Takes the item at `rank` out and returns it.
-    int32_t removeAt(int rank)
+    std::vector<VoucherNode*> run(int kind, const std::function<void(long)>& step)
     {
-        auto [before, rest] = split(m_root, rank);
-        auto [item, after] = split(rest, 1);
-        m_root = merge(before, after);
-        return item;
-    }
-
-    void insertAt(int rank, int32_t item)
-    {
-        m_left[idx(item)] = m_right[idx(item)] = kNone;
-        update(item);
-        auto [before, after] = split(m_root, rank);
-        m_root = merge(merge(before, item), after);
-    }
-
-    // Position of the first item whose key is at or past `key` in the
-    // direction of the order, or size() when there is none.
-    int firstAtOrPast(const char* key) const
-    {
-        int rank = 0;
-        int32_t t = m_root;
-        while (t != kNone) {
-            int32_t l = m_left[idx(t)];
-            if (l != kNone && atOrPast(keyOf(m_best[idx(l)]), key)) {
-                t = l;
+        long steps = 0;
+        int walked = 0; // the first voucher not walked yet
+        for (;;) {
+            int x = -1;
+            bool again = false;
+            if (!m_deferred.empty() && m_anchor[at(m_deferred.begin()->index)] <= walked) {
+                x = m_deferred.begin()->index;
+                m_deferred.erase(m_deferred.begin());
+                again = true;
+            } else if (walked < m_n) {
+                x = walked++;
             } else {
-                int leftSize = l == kNone ? 0 : m_size[idx(l)];
-                if (atOrPast(keyOf(t), key))
-                    return rank + leftSize;
-                rank += leftSize + 1;
-                t = m_right[idx(t)];
+                break;
             }
-        }
-        return rank;
-    }
+            if (!again)
+                makeSortKey(m_nodes[at(x)]->voucher, kind);
+            if (step)
+                step(++steps);
+            const char* key = newKey(x);
 
-    VoucherNode* item(int32_t i) const { return m_items[idx(i)]; }
+            const char* next = nullptr; // key of the voucher after it
+            if (!m_deferred.empty() && m_anchor[at(m_deferred.begin()->index)] <= walked)
+                next = newKey(m_deferred.begin()->index);
+            else if (walked < m_n)
+                next = m_oldKeys[at(walked)].data();
 
-    std::vector<VoucherNode*> inOrder() const
-    {
-        std::vector<VoucherNode*> out;
-        out.reserve(m_items.size());
-        std::vector<int32_t> stack;
-        int32_t t = m_root;
-        while (t != kNone || !stack.empty()) {
-            while (t != kNone) {
-                stack.push_back(t);
-                t = m_left[idx(t)];
+            bool defer = !again && next && (!m_walkedMax || past(key, m_walkedMax)) && past(key, next);
+            if (!defer) {
+                m_finalStep[at(x)] = steps;
+                if (!m_walkedMax || past(key, m_walkedMax))
+                    m_walkedMax = key;
+                continue;
             }
-            t = stack.back();
-            stack.pop_back();
-            out.push_back(m_items[idx(t)]);
-            t = m_right[idx(t)];
+            int before = firstOldAtOrPast(walked, key);
+            auto d = m_deferred.lower_bound(Deferred{-1, 0, key});
+            m_anchor[at(x)] = d != m_deferred.end() && m_anchor[at(d->index)] <= before
+                                  ? m_anchor[at(d->index)]
+                                  : before;
+            m_deferred.insert(Deferred{x, steps, key});
         }
-        return out;
+
+        std::vector<int> order(m_nodes.size());
+        for (int i = 0; i < m_n; ++i)
+            order[at(i)] = i;
+        std::sort(order.begin(), order.end(), [this](int a, int b) {
+            int c = compare(newKey(a), newKey(b));
+            return c != 0 ? c < 0 : m_finalStep[at(a)] > m_finalStep[at(b)];
+        });
+        std::vector<VoucherNode*> result;
+        result.reserve(m_nodes.size());
+        for (int i : order)
+            result.push_back(m_nodes[at(i)]);
+        return result;
     }
 
 private:
-    static constexpr int32_t kNone = -1;
-    static std::size_t idx(int32_t i) { return static_cast<std::size_t>(i); }
-
-    const char* keyOf(int32_t i) const { return m_items[idx(i)]->voucher.sortKey; }
-
-    bool atOrPast(const char* a, const char* key) const
-    {
-        int c = compareSortKeys(a, key);
-        return m_ascending ? c >= 0 : c <= 0;
-    }
-
-    bool better(int32_t a, int32_t b) const
-    {
-        int c = compareSortKeys(keyOf(a), keyOf(b));
-        return m_ascending ? c > 0 : c < 0;
-    }
-
-    void update(int32_t t)
-    {
-        std::size_t i = idx(t);
-        m_size[i] = 1;
-        m_best[i] = t;
-        for (int32_t child : {m_left[i], m_right[i]}) {
-            if (child == kNone)
-                continue;
-            m_size[i] += m_size[idx(child)];
-            if (better(m_best[idx(child)], m_best[i]))
-                m_best[i] = m_best[idx(child)];
+    struct Deferred {
+        int index;
+        long step;
+        const char* key;
+    };
+    struct DeferredOrder {
+        const Walk* walk;
+        // Key order, and among equal keys the later one first; a probe (index
+        // -1) stands in front of all with its key.
+        bool operator()(const Deferred& a, const Deferred& b) const
+        {
+            int c = walk->compare(a.key, b.key);
+            if (c != 0)
+                return c < 0;
+            if (a.index < 0 || b.index < 0)
+                return a.index < 0 && b.index >= 0;
+            return a.step > b.step;
         }
-    }
+    };
 
-    int32_t merge(int32_t a, int32_t b)
+    static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+    // Key comparison in the direction of the order.
+    int compare(const char* a, const char* b) const
     {
-        if (a == kNone)
+        int c = compareSortKeys(a, b);
+        return m_ascending ? c : -c;
+    }
+    bool past(const char* a, const char* b) const { return compare(a, b) > 0; }
+    bool atOrPast(const char* a, const char* b) const { return compare(a, b) >= 0; }
+
+    const char* newKey(int i) const { return m_nodes[at(i)]->voucher.sortKey; }
+
+    int better(int a, int b) const
+    {
+        if (a < 0)
             return b;
-        if (b == kNone)
+        if (b < 0)
             return a;
-        if (m_priority[idx(a)] > m_priority[idx(b)]) {
-            m_right[idx(a)] = merge(m_right[idx(a)], b);
-            update(a);
-            return a;
-        }
-        m_left[idx(b)] = merge(a, m_left[idx(b)]);
-        update(b);
-        return b;
+        return past(m_oldKeys[at(b)].data(), m_oldKeys[at(a)].data()) ? b : a;
     }
 
-    // The first `count` items and the rest.
-    std::pair<int32_t, int32_t> split(int32_t t, int count)
+    // The first not yet walked voucher from `from` on whose old key is at or
+    // past `key`; m_n when there is none.
+    int firstOldAtOrPast(int from, const char* key) const
     {
-        if (t == kNone)
-            return {kNone, kNone};
-        int32_t l = m_left[idx(t)];
-        int leftSize = l == kNone ? 0 : m_size[idx(l)];
-        if (count <= leftSize) {
-            auto [a, b] = split(l, count);
-            m_left[idx(t)] = b;
-            update(t);
-            return {a, t};
-        }
-        auto [a, b] = split(m_right[idx(t)], count - leftSize - 1);
-        m_right[idx(t)] = a;
-        update(t);
-        return {t, b};
+        int found = search(1, 0, m_leaves, from, key);
+        return found < 0 ? m_n : found;
     }
 
-    std::vector<VoucherNode*> m_items;
+    int search(int node, int low, int high, int from, const char* key) const
+    {
+        int best = m_tree[at(node)];
+        if (high <= from || best < 0 || !atOrPast(m_oldKeys[at(best)].data(), key))
+            return -1;
+        if (high - low == 1)
+            return low;
+        int middle = (low + high) / 2;
+        int left = search(2 * node, low, middle, from, key);
+        return left >= 0 ? left : search(2 * node + 1, middle, high, from, key);
+    }
+
+    const std::vector<VoucherNode*>& m_nodes;
     bool m_ascending;
-    std::vector<int32_t> m_left, m_right, m_size, m_best;
-    std::vector<uint32_t> m_priority;
-    int32_t m_root = kNone;
+    int m_n;
+    std::vector<Key> m_oldKeys;
+    int m_leaves = 1;
+    std::vector<int> m_tree;          // index of the best old key of each segment
+    std::vector<int> m_anchor;        // deferred: the unwalked voucher it stands in front of
+    std::vector<long> m_finalStep;    // the step at which a voucher entered P
+    std::set<Deferred, DeferredOrder> m_deferred{DeferredOrder{this}};
+    const char* m_walkedMax = nullptr; // the key of P furthest in the order
 };
 
 } // namespace
@@ -178,24 +184,8 @@ private:
 std::vector<VoucherNode*> sortedOrder(const std::vector<VoucherNode*>& nodes, int kind,
                                       bool ascending, const std::function<void(long)>& step)
 {
-    PositionTree tree(nodes, ascending);
-    long steps = 0;
-    // The walk's voucher always stands right behind the part already walked.
-    int walk = 0;
-    while (walk < tree.size()) {
-        bool hasSuccessor = walk + 1 < tree.size();
-        int32_t item = tree.removeAt(walk);
-        makeSortKey(tree.item(item)->voucher, kind);
-        int place = tree.firstAtOrPast(tree.item(item)->voucher.sortKey);
-        tree.insertAt(place, item);
-        if (step)
-            step(++steps);
-        if (!hasSuccessor)
-            break;
-        // The successor moved one place on when the voucher went in front of it.
-        walk = place <= walk ? walk + 1 : walk;
-    }
-    return tree.inOrder();
+    Walk walk(nodes, ascending);
+    return walk.run(kind, step);
 }
 
 int sortVouchers(YearData& year, int kind, bool ascending, ProgressSink* sink)

@@ -7,8 +7,8 @@
 // had. A voucher put back behind the walk is met a second time. Vouchers the
 // walk has not reached yet still carry their old keys and are compared by
 // them, so with a changed key kind the result is not simply a stable sort.
-// That walk costs n^2 key comparisons; here it runs step for step on a
-// balanced tree over the list positions, so every step takes log n.
+// That walk costs n^2 key comparisons; here the same steps are taken in
+// n log n (how: see the .cpp).
 #pragma once
 
 #include <functional>
