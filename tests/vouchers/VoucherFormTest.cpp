@@ -162,7 +162,7 @@ TEST_F(VoucherFormTest, AFullYearRefusesANewVoucherButStillChanges)
     while (!year.vouchers().isFull()) {
         VoucherNode* n = VoucherList::newVoucher();
         std::memcpy(&n->voucher, &first->voucher, sizeof(Voucher));
-        year.vouchers().insertSorted(n);
+        year.vouchers().append(n);
     }
     VoucherVerdict v = store(fields("5", ""));
     EXPECT_EQ(v.messageId, kMessageYearFull);

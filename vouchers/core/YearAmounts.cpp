@@ -1,0 +1,63 @@
+#include "vouchers/core/YearAmounts.h"
+
+#include "app/core/NumberParsing.h"
+#include "app/core/ProcessState.h"
+#include "app/core/TextFields.h"
+#include "year/core/YearData.h"
+
+#include <cstdio>
+
+namespace ldg {
+namespace {
+
+std::string amountText(float x, char decimal)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(x));
+    std::string text = buffer;
+    replaceChar(text, '.', decimal);
+    return text;
+}
+
+} // namespace
+
+bool removeVoucherAt(YearData& year, int position, bool& negative)
+{
+    negative = false;
+    VoucherNode* node = year.vouchers().at(position);
+    if (!node)
+        return false;
+    year.vouchers().unlinkVoucher(node);
+    processState().yearModified = 1;
+    negative = year.cashBalance() < 0.0f;
+    return true;
+}
+
+std::string openingBalanceText(const YearData& year, char decimal)
+{
+    return amountText(year.header().openingBalance, decimal);
+}
+
+int setOpeningBalance(YearData& year, const std::string& text, char decimal)
+{
+    std::string typed = text;
+    bool ok = false;
+    float value = static_cast<float>(parseDecimal(typed, ok, decimal));
+    if (!ok)
+        return 5;
+    float current = year.header().openingBalance;
+    if (static_cast<float>(static_cast<double>(value) + year.cashBalance() - current) < 0.0f)
+        return 1;
+    if (value != current) {
+        year.header().openingBalance = value;
+        processState().yearModified = 1;
+    }
+    return 0;
+}
+
+std::string cashBalanceText(const YearData& year, const std::string& currency, char decimal)
+{
+    return currency + " " + amountText(year.cashBalance(), decimal) + ".-";
+}
+
+} // namespace ldg
