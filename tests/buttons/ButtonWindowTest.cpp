@@ -144,6 +144,18 @@ TEST_F(ButtonWindow, CreationFitsTheWindowToThePressedPictureAndKeepsItsCorner) 
     EXPECT_EQ(differences(button, 1023), 0);
 }
 
+TEST_F(ButtonWindow, ToolbarAsTheMainFrameBuildsIt) {
+    const int ids[] = {14, 15, 16, 17, 23, 24, 25, 27, 26, 37, 21, 22, 19, 28, 18};
+    for (int i = 0; i < 15; ++i) {
+        const Hwnd button = makeButton(ids[i], kChildVisible, 4 + 35 * i, 8);
+        const plat::Rect frame = plat::getWindowRect(button);
+        EXPECT_EQ(plat::screenToClient(m_parent, {frame.left, frame.top}),
+                  (plat::Point{4 + 35 * i, 8}));
+        EXPECT_EQ(plat::getClientRect(button).width(), 33) << ids[i];
+        EXPECT_EQ(differences(button, 1000 + ids[i]), 0) << ids[i];
+    }
+}
+
 TEST_F(ButtonWindow, WithoutPicturesTheButtonKeepsTheSizeItWasGiven) {
     const Hwnd button = makeButton(20);
     EXPECT_EQ(plat::getClientRect(button).width(), 31);
