@@ -68,6 +68,9 @@ QFont FontMapper::toQFont(const LogFont& lf, double unitsToPixels, int dpi)
     f.setItalic(lf.italic);
     f.setUnderline(lf.underline);
     f.setKerning(false);
+    // Whole-pixel advances, as the old display fonts had: column arithmetic
+    // on text extents must add up.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

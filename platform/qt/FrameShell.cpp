@@ -23,14 +23,14 @@ void FrameShell::setMenuBar(QMenuBar* bar)
     if (m_bar == bar)
         return;
     if (m_bar != nullptr) {
-        m_layout->removeWidget(m_bar);
+        m_layout->removeWidget(m_bar.data());
         m_bar->hide();
         m_bar->setParent(nullptr);
     }
     m_bar = bar;
     if (m_bar != nullptr) {
         m_bar->setParent(this);
-        m_layout->insertWidget(0, m_bar);
+        m_layout->insertWidget(0, m_bar.data());
         m_bar->show();
     }
 }

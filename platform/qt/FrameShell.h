@@ -4,9 +4,10 @@
 
 #include "platform/qt/WinTypes.h"
 
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
-class QMenuBar;
 class QVBoxLayout;
 
 namespace ldg::plat {
@@ -24,7 +25,7 @@ protected:
 private:
     Hwnd m_hwnd;
     QVBoxLayout* m_layout;
-    QMenuBar* m_bar = nullptr;
+    QPointer<QMenuBar> m_bar;
 };
 
 } // namespace ldg::plat

@@ -32,7 +32,7 @@ std::vector<QRect> tileLayout(QSize area, int count)
     for (int c = 0; c < columns; ++c) {
         // The last columns take one child more when the count does not divide.
         const int remainingColumns = columns - c;
-        const int rows = (count - index + remainingColumns - 1) / remainingColumns;
+        const int rows = (count - index) / remainingColumns;
         const int x0 = area.width() * c / columns;
         const int x1 = area.width() * (c + 1) / columns;
         for (int r = 0; r < rows; ++r) {

@@ -23,6 +23,7 @@ TWindow::TWindow(TWindow* parent, const std::string& title) : m_parent(parent), 
         // An MDI child lives until its window is closed.
         attr.style = WS_VISIBLE;
         m_deleteOnDestroy = true;
+        m_mdiChild = true;
     }
 }
 
@@ -37,7 +38,7 @@ TWindow::~TWindow()
         child->m_parent = nullptr;
         delete child;
     }
-    if (m_parent != nullptr)
+    if (m_parent != nullptr && !m_mdiChild)
         m_parent->detachChild(this);
 }
 

@@ -92,6 +92,7 @@ private:
     std::unordered_map<MsgId, Handler> m_messages;
     std::unordered_map<unsigned, Handler> m_commands;
     bool m_deleteOnDestroy = false;
+    bool m_mdiChild = false;
 };
 
 } // namespace ldg::plat
