@@ -16,6 +16,9 @@
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -276,6 +279,50 @@ TEST_F(ButtonWindow, DoubleClickCountsAsTwoPresses) {
     send(button, plat::WM_LBUTTONUP, 0, at(16, 16));
     ASSERT_EQ(g_commands.size(), 2u);
     EXPECT_EQ(g_commands[1].wParam, 37u);
+}
+
+// A left-button event from Qt at (x, y) of the button's client area, delivered
+// to whatever widget is there on the screen, as a user's mouse would be.
+bool qtMouse(Hwnd button, QEvent::Type type, int x, int y) {
+    const plat::Point screen = plat::clientToScreen(button, {x, y});
+    QWidget* target = QApplication::widgetAt(screen.x, screen.y);
+    if (target == nullptr) {
+        return false;
+    }
+    const QPointF global(screen.x, screen.y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, target->mapFromGlobal(global), global, Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    plat::runPending();
+    return true;
+}
+
+TEST_F(ButtonWindow, QtMouseClicksWhileEnabledAndNotWhileDisabled) {
+    const Hwnd button = makeButton(25);
+    plat::enableWindow(button, false);
+    EXPECT_EQ(differences(button, 1025, true), 0);
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseButtonPress, 16, 16));
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseButtonRelease, 16, 16));
+    EXPECT_TRUE(g_commands.empty());
+
+    plat::enableWindow(button, true);
+    EXPECT_EQ(differences(button, 1025), 0);
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseButtonPress, 16, 16));
+    EXPECT_EQ(differences(button, 3025), 0);
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseButtonRelease, 16, 16));
+    ASSERT_EQ(g_commands.size(), 1u);
+    EXPECT_EQ(g_commands[0].wParam, 25u);
+}
+
+TEST_F(ButtonWindow, QtMouseDraggedOffTheButtonReachesItThroughTheCapture) {
+    const Hwnd button = makeButton(16);
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseButtonPress, 16, 16));
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseMove, 100, 16)); // over the parent
+    EXPECT_EQ(differences(button, 1016), 0);
+    ASSERT_TRUE(qtMouse(button, QEvent::MouseButtonRelease, 100, 16));
+    EXPECT_TRUE(g_commands.empty());
+    EXPECT_EQ(plat::getCapture(), 0u);
 }
 
 struct Display {
