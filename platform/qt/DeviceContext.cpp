@@ -116,8 +116,17 @@ const QFont& DeviceContext::qfont()
         m_fontFor = font;
         m_fontMapMode = mapMode;
         m_font = font != nullptr ? FontMapper::toQFont(font->logFont, unitsToPixels(), m_dpi) : QFont();
+        m_metrics.reset();
     }
     return m_font;
+}
+
+const QFontMetrics& DeviceContext::metrics()
+{
+    const QFont& f = qfont();
+    if (!m_metrics)
+        m_metrics.emplace(f, device());
+    return *m_metrics;
 }
 
 } // namespace ldg::plat

@@ -10,10 +10,12 @@
 #include "platform/qt/WinTypes.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 
@@ -70,6 +72,10 @@ public:
 
     // The Qt font of the selected logical font, cached until either changes.
     const QFont& qfont();
+    // Metrics of that font on this device, cached likewise.
+    const QFontMetrics& metrics();
+    // A font was selected: it may be a new object at an old address.
+    void forgetFont() { m_fontMapMode = -1; }
 
 private:
     Kind m_kind;
@@ -80,6 +86,7 @@ private:
     QRegion m_clip;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
+    std::optional<QFontMetrics> m_metrics;
     Hfont m_fontFor = nullptr;
     int m_fontMapMode = 0;
 };

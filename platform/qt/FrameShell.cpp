@@ -1,10 +1,13 @@
 // Top-level shell of overlapped windows.
 #include "platform/qt/FrameShell.h"
 
+#include "platform/qt/HostWidget.h"
 #include "platform/qt/MessageLoop.h"
+#include "platform/qt/Window.h"
 #include "platform/qt/WindowTable.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -41,6 +44,21 @@ void FrameShell::closeEvent(QCloseEvent* event)
     WindowRecord* rec = WindowTable::instance().find(m_hwnd);
     if (rec != nullptr && !rec->destroying)
         sendMessage(m_hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+} // namespace ldg::plat
+
+namespace ldg::plat {
+
+void FrameShell::keyPressEvent(QKeyEvent* event)
+{
+    const Hwnd focus = getFocus();
+    postKeyEvent(focus != 0 ? focus : m_hwnd, event);
+}
+
+bool FrameShell::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 } // namespace ldg::plat

@@ -21,6 +21,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keys while no window of ours has the focus go to the focus window or
+    // to this one, so the accelerators work in an empty frame too.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Hwnd m_hwnd;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QImage;
+class QPaintDevice;
 
 namespace ldg::plat {
 
@@ -38,6 +39,9 @@ void endPaint(Hwnd hwnd, const PaintStruct& ps);
 Hdc getDC(Hwnd hwnd);
 int releaseDC(Hwnd hwnd, Hdc dc);
 Hdc createCompatibleDC(Hdc dc);
+// A context on a paint device without pixel access (printer pages) at its
+// resolution; deleted with deleteDC.
+Hdc createDeviceContext(QPaintDevice* device, int dpi);
 bool deleteDC(Hdc dc);
 int getDeviceCaps(Hdc dc, int index);
 

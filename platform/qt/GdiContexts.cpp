@@ -101,6 +101,15 @@ Hdc createCompatibleDC(Hdc like)
     return dc;
 }
 
+Hdc createDeviceContext(QPaintDevice* device, int dpi)
+{
+    if (device == nullptr || dpi <= 0)
+        return nullptr;
+    auto* dc = new DeviceContext(device, dpi);
+    setDefaults(dc);
+    return dc;
+}
+
 bool deleteDC(Hdc dc)
 {
     delete dc;

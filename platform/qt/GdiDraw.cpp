@@ -104,7 +104,7 @@ bool textOut(Hdc dc, int x, int y, std::string_view text)
     if (!p.isActive())
         return false;
     const QFont& font = dc->qfont();
-    const QFontMetrics fm(font, dc->device());
+    const QFontMetrics& fm = dc->metrics();
     const QString s = toQString(text);
     const QPoint at = dc->toDevice(x, y);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -120,7 +120,7 @@ Size getTextExtent(Hdc dc, std::string_view text)
 {
     if (dc == nullptr)
         return {};
-    const QFontMetrics fm(dc->qfont(), dc->device());
+    const QFontMetrics& fm = dc->metrics();
     const QString s = toQString(text);
     return Size{dc->lengthToLogical(fm.horizontalAdvance(s)), dc->lengthToLogical(fm.height())};
 }
@@ -131,7 +131,7 @@ TextMetrics getTextMetrics(Hdc dc)
     if (dc == nullptr)
         return tm;
     const QFont& font = dc->qfont();
-    const QFontMetrics fm(font, dc->device());
+    const QFontMetrics& fm = dc->metrics();
     tm.height = dc->lengthToLogical(fm.height());
     tm.ascent = dc->lengthToLogical(fm.ascent());
     tm.descent = dc->lengthToLogical(fm.descent());

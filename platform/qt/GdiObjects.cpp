@@ -85,7 +85,12 @@ Hgdiobj selectObject(Hdc dc, Hgdiobj object)
     switch (object->kind()) {
     case GdiObject::Kind::Pen: old = dc->pen; dc->pen = object; break;
     case GdiObject::Kind::Brush: old = dc->brush; dc->brush = object; break;
-    case GdiObject::Kind::Font: old = dc->font; dc->font = object; break;
+    case GdiObject::Kind::Font:
+        old = dc->font;
+        dc->font = object;
+        if (old != object)
+            dc->forgetFont();
+        break;
     case GdiObject::Kind::Bitmap:
         if (dc->kind() != DeviceContext::Kind::Memory)
             return nullptr;

@@ -202,7 +202,7 @@ void HostWidget::wheelEvent(QWheelEvent* event)
         postMessage(m_hwnd, WM_VSCROLL, steps > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
 }
 
-void HostWidget::keyPressEvent(QKeyEvent* event)
+void postKeyEvent(Hwnd hwnd, const QKeyEvent* event)
 {
     const unsigned vk = virtualKeyFromQt(event->key());
     unsigned character = 0;
@@ -215,8 +215,18 @@ void HostWidget::keyPressEvent(QKeyEvent* event)
     }
     if (vk == 0 && character == 0)
         return;
-    MessageLoop::instance().postKey(m_hwnd, vk, character,
+    MessageLoop::instance().postKey(hwnd, vk, character,
                                     acceleratorModifiersFromQt(event->modifiers().toInt()));
+}
+
+void HostWidget::keyPressEvent(QKeyEvent* event)
+{
+    postKeyEvent(m_hwnd, event);
+}
+
+bool HostWidget::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 void HostWidget::focusInEvent(QFocusEvent*)

@@ -6,9 +6,13 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace ldg::plat {
+
+// Posts a key press as WM_KEYDOWN (and its character) to the window.
+void postKeyEvent(Hwnd hwnd, const QKeyEvent* event);
 
 class HostWidget : public QWidget {
 public:
@@ -31,6 +35,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Tab belongs to the program (dialog navigation), not to Qt's focus chain.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void postMouse(std::uint32_t message, QMouseEvent* event);

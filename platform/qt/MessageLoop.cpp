@@ -42,6 +42,12 @@ bool MessageLoop::postKey(Hwnd hwnd, unsigned virtualKey, unsigned character, un
 {
     if (WindowTable::instance().find(hwnd) == nullptr)
         return false;
+    if (virtualKey == 0) {
+        // A character without a key code of ours (an umlaut): only WM_CHAR.
+        m_queue.push_back(Entry{Msg{hwnd, WM_CHAR, character, 1}, 0, modifiers});
+        schedule();
+        return true;
+    }
     const MsgId id = (modifiers & ACC_ALT) != 0 ? WM_SYSKEYDOWN : WM_KEYDOWN;
     m_queue.push_back(Entry{Msg{hwnd, id, virtualKey, 1}, character, modifiers});
     schedule();

@@ -170,3 +170,35 @@ TEST_F(MappingFontTest, OpaqueTextFillsTheCellTransparentTextDoesNot)
 
 } // namespace
 } // namespace ldg::plat::test
+
+namespace ldg::plat::test {
+namespace {
+
+// The printer's way: a paint device at its own resolution, 0.1 mm units.
+TEST_F(MappingFontTest, DeviceContextOnAPaintDeviceUsesItsResolution)
+{
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    Hdc dc = createDeviceContext(&page, 300);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(getDeviceCaps(dc, LOGPIXELSY), 300);
+    setMapMode(dc, MM_LOMETRIC);
+    EXPECT_EQ(lpToDp(dc, Point{254, -508}), (Point{300, 600}));
+    fillRect(dc, Rect{0, 0, 254, -254}, getStockObject(BLACK_BRUSH));
+    // Copies work without reading the destination.
+    const std::uint8_t red[4] = {9, 9, 9, 9};
+    Hbitmap pic = createBitmap16(2, 2, red);
+    Hdc mem = createCompatibleDC(dc);
+    selectObject(mem, pic);
+    setMapMode(dc, MM_TEXT);
+    bitBlt(dc, 400, 400, 2, 2, mem, 0, 0, SRCCOPY);
+    deleteDC(mem);
+    deleteObject(pic);
+    deleteDC(dc);   // ends the painter: the pixels are on the page now
+    EXPECT_EQ(page.pixel(299, 299), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(300, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(401, 401), qRgb(255, 0, 0));
+}
+
+} // namespace
+} // namespace ldg::plat::test

@@ -2,10 +2,14 @@
 // processing, destruction order, focus, enable, show, move, texts in
 // Windows-1252, extra slots and window scroll bars.
 #include "platform/qt/HostWidget.h"
+#include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WindowInternal.h"
 #include "platform/qt/WindowTable.h"
 #include "tests/platform/PlatformFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -266,6 +270,59 @@ TEST_F(WindowTest, ScrollBarActionsBecomeScrollCodes)
     EXPECT_EQ(drag[drag.size() - 2].wParam, SB_THUMBPOSITION);
     EXPECT_EQ(loWord(static_cast<std::uintptr_t>(drag[drag.size() - 2].lParam)), 33u);
     EXPECT_EQ(drag.back().wParam, SB_ENDSCROLL);
+}
+
+TEST_F(WindowTest, QtKeysBecomeVirtualKeysAndWindows1252Characters)
+{
+    const Hwnd parent = makeTopLevel();
+    const Hwnd field = makeChild(parent, 1, 0, 0, 50, 20);
+    messageLog().clear();
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QString::fromUtf8("ä"));
+    QCoreApplication::sendEvent(widgetOf(field), &umlaut);
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(widgetOf(field), &pageDown);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(widgetOf(field), &tab);
+    runPending();
+    const auto chars = logged(WM_CHAR);
+    ASSERT_EQ(chars.size(), 2u);
+    EXPECT_EQ(chars[0].wParam, 0xE4u);
+    EXPECT_EQ(chars[1].wParam, static_cast<WParam>('\t'));
+    const auto keys = logged(WM_KEYDOWN);
+    ASSERT_EQ(keys.size(), 2u);   // the umlaut has no virtual-key code here
+    EXPECT_EQ(keys[0].wParam, VK_NEXT);
+    EXPECT_EQ(keys[1].wParam, VK_TAB);
+}
+
+TEST_F(WindowTest, QtMouseBecomesButtonMessagesRoutedToTheCapture)
+{
+    const Hwnd parent = makeTopLevel(300, 200);
+    const Hwnd a = makeChild(parent, 1, 0, 0, 50, 50);
+    const Hwnd b = makeChild(parent, 2, 100, 0, 50, 50);
+    runPending();
+    messageLog().clear();
+    auto press = [](Hwnd h, QEvent::Type type, QPoint at) {
+        QWidget* w = widgetOf(h);
+        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    press(a, QEvent::MouseButtonPress, QPoint(5, 7));
+    setCapture(a);
+    press(b, QEvent::MouseButtonRelease, QPoint(10, 10));   // over b, but a has the capture
+    releaseCapture();
+    press(b, QEvent::MouseButtonDblClick, QPoint(1, 2));   // Recorder has no CS_DBLCLKS
+    runPending();
+    const auto downs = logged(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0].hwnd, a);
+    EXPECT_EQ(downs[0].lParam, makeLong(5, 7));
+    EXPECT_EQ(downs[0].wParam & MK_LBUTTON, MK_LBUTTON);
+    EXPECT_EQ(downs[1].hwnd, b);
+    const auto ups = logged(WM_LBUTTONUP);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].hwnd, a);
+    EXPECT_EQ(ups[0].lParam, makeLong(110, 10));   // in a's client coordinates
 }
 
 } // namespace
