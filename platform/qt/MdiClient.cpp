@@ -234,6 +234,9 @@ Hwnd createMdiChild(Hwnd client, const std::string& className, const std::string
     rec->mdiChild = true;
     auto* frame = new MdiChildFrame(h);
     rec->widget = new HostWidget(h, nullptr);
+    // Activating an MDI child gives it the keyboard focus, as clicks into it
+    // do; its own children never take the focus by a click.
+    rec->widget->setFocusPolicy(Qt::ClickFocus);
     frame->setWidget(rec->widget);
     frame->setWindowTitle(toQString(title));
     frame->setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon));

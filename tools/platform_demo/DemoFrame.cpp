@@ -3,6 +3,8 @@
 
 #include "tools/platform_demo/DemoRows.h"
 
+#include "platform/qt/TestSupport.h"
+
 namespace ldg::plat::demo {
 
 DemoFrame::DemoFrame(Hmenu menu) : TMDIFrame("Ledgora Demo", menu, 1)
@@ -14,7 +16,11 @@ DemoFrame::DemoFrame(Hmenu menu) : TMDIFrame("Ledgora Demo", menu, 1)
     bindCommand(CM_CASCADE, [this](TMessage&) { cascadeChildren(); });
     bindCommand(CM_TILE, [this](TMessage&) { tileChildren(); });
     bindCommand(CM_ARRANGE, [this](TMessage&) { arrangeIcons(); });
-    bindCommand(CM_EXIT, [this](TMessage&) { closeWindow(); });
+    bindCommand(CM_EXIT, [this](TMessage&) {
+        if (!m_saveOnExit.empty())
+            savePng(grabWindow(hWindow), m_saveOnExit);
+        closeWindow();
+    });
     bindCommand(CM_NEWCHILD, [this](TMessage&) {
         openChild("Jahrgang " + std::to_string(1994 + m_children), 60);
     });

@@ -21,10 +21,13 @@ public:
     void paint(Hdc dc, PaintStruct& ps) override;
     void setupWindow() override;
     void openChild(const std::string& title, int rows);
+    // The frame is saved as PNG when the exit command runs (for checks on a display).
+    void saveOnExit(const std::string& path) { m_saveOnExit = path; }
 
 private:
     void showStatus(const std::string& text);
     std::string m_status;
+    std::string m_saveOnExit;
     int m_children = 0;
 };
 

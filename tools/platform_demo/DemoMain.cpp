@@ -1,5 +1,6 @@
 // Demo program of the window layer: an MDI frame with two children, menus
-// and accelerators. "--screenshot FILE" saves the frame as PNG and ends.
+// and accelerators (Insert: new child, Ctrl+Q: exit). "--screenshot FILE"
+// saves the frame as PNG and ends; "--save-on-exit FILE" saves it at exit.
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/TApplication.h"
@@ -16,8 +17,16 @@ using namespace ldg::plat;
 
 class DemoApp : public TApplication {
 public:
-    explicit DemoApp(Hmenu menu) : TApplication("Ledgora Demo"), m_menu(menu) {}
-    void initMainWindow() override { setMainWindow(std::make_unique<demo::DemoFrame>(m_menu)); }
+    DemoApp(Hmenu menu, std::string saveOnExit)
+        : TApplication("Ledgora Demo"), m_menu(menu), m_saveOnExit(std::move(saveOnExit))
+    {
+    }
+    void initMainWindow() override
+    {
+        auto frame = std::make_unique<demo::DemoFrame>(m_menu);
+        frame->saveOnExit(m_saveOnExit);
+        setMainWindow(std::move(frame));
+    }
     void initInstance() override
     {
         TApplication::initInstance();
@@ -29,6 +38,7 @@ public:
 
 private:
     Hmenu m_menu;
+    std::string m_saveOnExit;
 };
 
 MenuTemplate demoMenu()
@@ -50,12 +60,16 @@ MenuTemplate demoMenu()
 int main(int argc, char** argv)
 {
     std::string screenshot;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string saveOnExit;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0)
             screenshot = argv[i + 1];
+        if (std::strcmp(argv[i], "--save-on-exit") == 0)
+            saveOnExit = argv[i + 1];
+    }
     std::unique_ptr<Menu> menu(loadMenu(demoMenu()));
-    AcceleratorTable keys{{VK_INSERT, 0, demo::CM_NEWCHILD}};
-    DemoApp app(menu.get());
+    AcceleratorTable keys{{VK_INSERT, 0, demo::CM_NEWCHILD}, {'Q', ACC_CONTROL, demo::CM_EXIT}};
+    DemoApp app(menu.get(), saveOnExit);
     app.setAccelerators(&keys);
     if (!screenshot.empty()) {
         app.initMainWindow();
