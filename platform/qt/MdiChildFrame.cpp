@@ -22,3 +22,17 @@ void MdiChildFrame::closeEvent(QCloseEvent* event)
 }
 
 } // namespace ldg::plat
+
+namespace ldg::plat {
+
+void MdiChildFrame::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    WindowRecord* rec = WindowTable::instance().find(m_hwnd);
+    if (rec != nullptr && !rec->destroying && rec->created)
+        sendMessage(m_hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+}
+
+} // namespace ldg::plat

@@ -15,6 +15,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising hides the client widget: the window hears of it by WM_SIZE.
+    void changeEvent(QEvent* event) override;
 
 private:
     Hwnd m_hwnd;

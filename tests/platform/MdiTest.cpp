@@ -24,6 +24,10 @@ public:
             ++focusCount;
             m.result = 0;
         });
+        bindMessage(WM_SIZE, [this](TMessage& m) {
+            lastSizeType = static_cast<unsigned>(m.wParam);
+            m.result = defaultProcessing(m.message, m.wParam, m.lParam);
+        });
         bindMessage(WM_SYSCOMMAND, [this](TMessage& m) {
             lastSysCommand = static_cast<unsigned>(m.wParam);
             m.result = defaultProcessing(m.message, m.wParam, m.lParam);
@@ -35,6 +39,7 @@ public:
     bool mayClose = true;
     int focusCount = 0;
     unsigned lastSysCommand = 0;
+    unsigned lastSizeType = 0;
 
 private:
     bool* m_alive;
@@ -188,6 +193,7 @@ TEST_F(MdiTest, MinimisedChildrenLineUpAlongTheBottom)
     sendMessage(a->hWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     sendMessage(b->hWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(isIconic(a->hWindow));
+    EXPECT_EQ(a->lastSizeType, SIZE_MINIMIZED);
     EXPECT_EQ(a->lastSysCommand, SC_MINIMIZE);
     sendMessage(frame->hWindow, WM_COMMAND, 513, 0);
     const Rect ra = getWindowRect(a->hWindow);
