@@ -18,6 +18,9 @@ DeviceContext::DeviceContext(QPaintDevice* device, int dpi) : m_kind(Kind::Devic
 DeviceContext::~DeviceContext()
 {
     endPainter();
+    for (GdiObject* o : {pen, brush, font, bitmap})
+        if (o != nullptr)
+            --o->selections;
 }
 
 QPaintDevice* DeviceContext::device() const

@@ -6,15 +6,17 @@
 #include "platform/qt/System.h"
 #include "platform/qt/WindowTable.h"
 
+#include <algorithm>
+
 namespace ldg::plat {
 
 namespace {
 
 void setDefaults(DeviceContext* dc)
 {
-    dc->pen = getStockObject(BLACK_PEN);
-    dc->brush = getStockObject(WHITE_BRUSH);
-    dc->font = getStockObject(SYSTEM_FONT);
+    selectObject(dc, getStockObject(BLACK_PEN));
+    selectObject(dc, getStockObject(WHITE_BRUSH));
+    selectObject(dc, getStockObject(SYSTEM_FONT));
 }
 
 QImage& screenScratch()
@@ -35,6 +37,12 @@ GdiObject* defaultBitmap()
     return bitmap;
 }
 
+void forget(WindowRecord* rec, Hdc dc)
+{
+    auto& open = rec->openContexts;
+    open.erase(std::remove(open.begin(), open.end(), dc), open.end());
+}
+
 } // namespace
 
 Hdc beginPaint(Hwnd hwnd, PaintStruct& ps)
@@ -46,6 +54,7 @@ Hdc beginPaint(Hwnd hwnd, PaintStruct& ps)
     const QRegion region = rec->updateRegion;
     auto* dc = new DeviceContext(DeviceContext::Kind::Window, &rec->surface, hwnd, 96);
     setDefaults(dc);
+    rec->openContexts.push_back(dc);
     dc->setClip(region.isEmpty() ? QRegion(-10, -10, 1, 1) : region);
     const QRect b = region.boundingRect();
     ps.hdc = dc;
@@ -61,8 +70,11 @@ Hdc beginPaint(Hwnd hwnd, PaintStruct& ps)
 void endPaint(Hwnd hwnd, const PaintStruct& ps)
 {
     WindowRecord* rec = WindowTable::instance().find(hwnd);
-    if (rec != nullptr && rec->widget != nullptr)
-        rec->widget->update(QRect(ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.width(), ps.rcPaint.height()));
+    if (rec != nullptr) {
+        forget(rec, ps.hdc);
+        if (rec->widget != nullptr)
+            rec->widget->update(QRect(ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.width(), ps.rcPaint.height()));
+    }
     delete ps.hdc;
 }
 
@@ -76,6 +88,7 @@ Hdc getDC(Hwnd hwnd)
         if (rec == nullptr)
             return nullptr;
         dc = new DeviceContext(DeviceContext::Kind::Window, &rec->surface, hwnd, 96);
+        rec->openContexts.push_back(dc);
     }
     setDefaults(dc);
     return dc;
@@ -85,10 +98,12 @@ int releaseDC(Hwnd hwnd, Hdc dc)
 {
     if (dc == nullptr)
         return 0;
-    delete dc;
-    if (WindowRecord* rec = WindowTable::instance().find(hwnd))
+    if (WindowRecord* rec = WindowTable::instance().find(hwnd)) {
+        forget(rec, dc);
         if (rec->widget != nullptr)
             rec->widget->update();
+    }
+    delete dc;
     return 1;
 }
 
@@ -96,8 +111,7 @@ Hdc createCompatibleDC(Hdc like)
 {
     auto* dc = new DeviceContext(DeviceContext::Kind::Memory, nullptr, 0, like != nullptr ? like->dpi() : 96);
     setDefaults(dc);
-    dc->bitmap = defaultBitmap();
-    dc->setTargetImage(&defaultBitmap()->image);
+    selectObject(dc, defaultBitmap());
     return dc;
 }
 

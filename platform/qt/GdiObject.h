@@ -27,6 +27,8 @@ public:
     Kind kind() const { return m_kind; }
     bool isStock() const { return m_stock; }
     void markStock() { m_stock = true; }
+    // How many device contexts have it selected; such objects are not deleted.
+    int selections = 0;
 
     // Pen.
     int penStyle = 0;

@@ -99,12 +99,15 @@ Hgdiobj selectObject(Hdc dc, Hgdiobj object)
         dc->setTargetImage(&object->image);
         break;
     }
+    ++object->selections;
+    if (old != nullptr)
+        --old->selections;
     return old;
 }
 
 bool deleteObject(Hgdiobj object)
 {
-    if (object == nullptr || object->isStock())
+    if (object == nullptr || object->isStock() || object->selections > 0)
         return false;
     delete object;
     return true;

@@ -2,6 +2,7 @@
 #include "platform/qt/HostWidget.h"
 
 #include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/DeviceContext.h"
 #include "platform/qt/KeyMap.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/TextCodec.h"
@@ -106,6 +107,8 @@ void HostWidget::relayout()
         m_hbar->setGeometry(0, client.height(), client.width(), m_hbar->sizeHint().height());
     if (client == rec->surface.size())
         return;
+    for (DeviceContext* dc : rec->openContexts)
+        dc->endPainter();
     QImage surface(client, QImage::Format_RGB32);
     surface.fill(Qt::white);
     if (!rec->surface.isNull()) {

@@ -49,6 +49,8 @@ struct WindowRecord {
     QImage surface;                   // the client pixels, painted by our device contexts
     QRegion updateRegion;
     bool eraseNeeded = false;
+    // Contexts drawing on the surface now; they let go of it before it is replaced.
+    std::vector<DeviceContext*> openContexts;
 
     ScrollBarState vscroll;
     ScrollBarState hscroll;

@@ -147,3 +147,39 @@ TEST_F(PaintTest, GrabbedWindowCanBeSavedAsPng)
 
 } // namespace
 } // namespace ldg::plat::test
+
+namespace ldg::plat::test {
+namespace {
+
+TEST_F(PaintTest, ContextHeldAcrossAResizeDrawsOnTheNewSurface)
+{
+    const Hwnd top = makeTopLevel(300, 200);
+    const Hwnd h = createWindow("WhiteBox", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, top, 1);
+    runPending();
+    Hdc dc = getDC(h);
+    patBlt(dc, 0, 0, 10, 10, BLACKNESS);
+    moveWindow(h, 0, 0, 80, 80, false);
+    Hbrush red = createSolidBrush(rgb(255, 0, 0));
+    fillRect(dc, Rect{60, 60, 70, 70}, red);
+    // Read before the repaint that the resize asked for erases it again.
+    EXPECT_EQ(getPixel(dc, 65, 65), rgb(255, 0, 0));
+    EXPECT_EQ(getPixel(dc, 5, 5), rgb(0, 0, 0));   // the old pixels were kept
+    releaseDC(h, dc);
+    deleteObject(red);
+    EXPECT_EQ(grabClient(h).size(), QSize(80, 80));
+}
+
+TEST_F(PaintTest, SelectedObjectsAreNotDeleted)
+{
+    Hdc dc = getDC(0);
+    Hbrush brush = createSolidBrush(rgb(1, 2, 3));
+    Hgdiobj old = selectObject(dc, brush);
+    EXPECT_FALSE(deleteObject(brush));   // still selected
+    selectObject(dc, old);
+    EXPECT_TRUE(deleteObject(brush));
+    EXPECT_FALSE(deleteObject(getStockObject(BLACK_PEN)));
+    releaseDC(0, dc);
+}
+
+} // namespace
+} // namespace ldg::plat::test
