@@ -120,6 +120,8 @@ void MessageLoop::dispatch(const Entry& entry)
 
 bool MessageLoop::drain()
 {
+    // A nested loop (a modal dialog's) drains inside an outer drain.
+    const bool outer = m_draining;
     m_draining = true;
     bool alive = true;
     while (!m_queue.empty()) {
@@ -134,10 +136,10 @@ bool MessageLoop::drain()
     }
     if (alive)
         deliverPaints();
-    m_draining = false;
+    m_draining = outer;
     if (!m_queue.empty())
         schedule();
-    else if (alive)
+    else if (alive && !outer)
         runIdle();
     return alive;
 }

@@ -158,6 +158,33 @@ TEST_F(MessageLoopTest, QuitEndsTheLoopWithItsCode)
     EXPECT_EQ(logged(WM_USER).size(), 2u);
 }
 
+TEST_F(MessageLoopTest, NestedLoopOfAModalDialogRunsInsideAHandler)
+{
+    static std::vector<int> order;
+    order.clear();
+    WindowClass cls;
+    cls.name = "ModalOwner";
+    cls.proc = [](Hwnd hwnd, MsgId m, WParam w, LParam l) -> MsgResult {
+        if (m != WM_USER)
+            return defWindowProc(hwnd, m, w, l);
+        order.push_back(static_cast<int>(w));
+        if (w == 0) {
+            postMessage(hwnd, WM_USER, 1, 0);
+            postQuitMessage(5);   // ends the dialog's loop only
+            order.push_back(100 + MessageLoop::instance().run());
+        }
+        return 0;
+    };
+    registerClass(cls);
+    const Hwnd h = createWindow("ModalOwner", "", WS_OVERLAPPED, 0, 0, 50, 50, 0, 0);
+    m_made.push_back(h);
+    postMessage(h, WM_USER, 0, 0);
+    postMessage(h, WM_USER, 2, 0);
+    runPending();
+    // The dialog's loop takes what waits in order: 2 was queued before 1.
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 1, 105}));
+}
+
 TEST_F(MessageLoopTest, TickCountAdvancesInMilliseconds)
 {
     const std::uint32_t a = tickCount();
