@@ -54,6 +54,11 @@ std::string LibraryLoader::programDir()
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+void LibraryLoader::removeSearchDir(const std::string& dir)
+{
+    m_extraDirs.erase(std::remove(m_extraDirs.begin(), m_extraDirs.end(), dir), m_extraDirs.end());
+}
+
 std::vector<std::string> LibraryLoader::searchDirs() const
 {
     std::vector<std::string> dirs{programDir()};

@@ -26,6 +26,7 @@ public:
     Hinstance loadingModule() const { return m_loading; }
 
     void addSearchDir(const std::string& dir) { m_extraDirs.push_back(dir); }
+    void removeSearchDir(const std::string& dir);
     std::vector<std::string> searchDirs() const;
     // Full path of the library file, or empty.
     std::string resolve(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include "tests/platform/PlatformFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace ldg::plat::test {
 namespace {
@@ -64,6 +65,30 @@ TEST_F(LibraryTest, InitialisationRegistersTheClassAndFreeingDropsIt)
     EXPECT_EQ(ClassRegistry::instance().find("LDGTestBtn"), nullptr);
     EXPECT_FALSE(isWindow(button));   // nothing of the library stays callable
     EXPECT_FALSE(freeLibrary(lib));
+}
+
+// The Windows directory comes after the program's folder; the file name may
+// be spelt in any case there too.
+TEST_F(LibraryTest, FoundInAFurtherFolderAfterTheProgramFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path bin = std::getenv("LEDGORA_BIN_DIR");
+    const fs::path empty = fs::path(::testing::TempDir()) / "ldg_empty_bin";
+    const fs::path windows = fs::path(::testing::TempDir()) / "ldg_windows";
+    fs::create_directories(empty);
+    fs::create_directories(windows);
+    fs::copy_file(bin / "ldgtest.dll", windows / "LdgTest.DLL", fs::copy_options::overwrite_existing);
+    ::setenv("LEDGORA_BIN_DIR", empty.c_str(), 1);
+    EXPECT_EQ(loadLibrary("LDGTEST.DLL"), nullptr);
+    LibraryLoader::instance().addSearchDir(windows.string());
+    Hinstance lib = loadLibrary("LDGTEST.DLL");
+    EXPECT_NE(lib, nullptr);
+    EXPECT_NE(ClassRegistry::instance().find("LDGTestBtn"), nullptr);
+    EXPECT_TRUE(freeLibrary(lib));
+    LibraryLoader::instance().removeSearchDir(windows.string());
+    ::setenv("LEDGORA_BIN_DIR", bin.c_str(), 1);
+    fs::remove_all(empty);
+    fs::remove_all(windows);
 }
 
 } // namespace

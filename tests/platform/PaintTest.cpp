@@ -183,3 +183,22 @@ TEST_F(PaintTest, SelectedObjectsAreNotDeleted)
 
 } // namespace
 } // namespace ldg::plat::test
+
+namespace ldg::plat::test {
+namespace {
+
+TEST_F(PaintTest, HiddenWindowsArePaintedWhenShown)
+{
+    const Hwnd top = makeTopLevel(300, 200);
+    const Hwnd h = createWindow("Stripes", "", WS_CHILD, 0, 0, 50, 50, top, 1);
+    invalidateRect(h, nullptr, true);
+    runPending();
+    EXPECT_TRUE(paintedRects().empty());
+    showWindow(h, SW_SHOW);
+    runPending();
+    ASSERT_EQ(paintedRects().size(), 1u);
+    EXPECT_EQ(paintedRects()[0], (Rect{0, 0, 50, 50}));
+}
+
+} // namespace
+} // namespace ldg::plat::test
