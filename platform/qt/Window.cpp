@@ -12,7 +12,6 @@
 #include "platform/qt/WindowTable.h"
 
 #include <QMdiArea>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cstring>
