@@ -9,7 +9,7 @@ function(ledgora_add_test name)
   ledgora_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEDGORA_BIN_DIR=${LEDGORA_BIN_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEDGORA_BIN_DIR=${LEDGORA_BIN_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
     TIMEOUT 600)
 endfunction()
 
