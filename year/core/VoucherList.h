@@ -66,6 +66,9 @@ public:
     int16_t voucherCount() const { return static_cast<int16_t>(m_count); }
     bool isEmpty() const { return m_head == nullptr; }
     bool isFull() const { return m_count >= kMaxVouchers; }
+    // Every voucher's key follows its predecessor's in the current direction
+    // (equal keys allowed).
+    bool isOrdered() const;
 
     // Opening balance plus income minus expense of every voucher in list
     // order, cancelled ones included, rounded to single precision after
@@ -77,7 +80,6 @@ private:
     void linkBefore(VoucherNode* node, VoucherNode* successor);
     void linkAfterTail(VoucherNode* node);
     VoucherNode* findSuccessor(const char* key) const;
-    bool isOrdered() const;
 
     VoucherNode* m_head = nullptr;
     VoucherNode* m_tail = nullptr;
