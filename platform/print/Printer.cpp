@@ -48,6 +48,10 @@ Hdc createPrinterDC(const std::string& driver, const std::string& device, const 
     if (dc == nullptr)
         return nullptr;
     made->attach(dc);
+    // A context deleted with deleteDC leaves its driver behind; a new context
+    // at the same address must not be touched by it.
+    if (auto stale = drivers().find(dc); stale != drivers().end())
+        stale->second->attach(nullptr);
     drivers()[dc] = std::move(made);
     return dc;
 }
