@@ -49,8 +49,12 @@ TEST_F(PdfPrinterTest, TwoPageJobBecomesOneA4PdfWithTextWhereItWasDrawn)
     setMapMode(dc, MM_LOMETRIC);
     setBkMode(dc, TRANSPARENT);
     Hfont font = selectFont(dc);
+    // Printouts measure their fonts before the job starts.
+    const Size measured = getTextExtent(dc, "Erste Seite");
+    EXPECT_NEAR(measured.cy, 50, 10);
     ASSERT_TRUE(startDoc(dc, "Kassenbuch Januar 1993, Seite 1"));
     ASSERT_TRUE(startPage(dc));
+    EXPECT_EQ(getTextExtent(dc, "Erste Seite"), measured);
     textOut(dc, 200, -300, "Erste Seite");
     textOut(dc, 1000, -2500, "\xDC" "bertrag");   // Windows-1252 "Übertrag"
     ASSERT_TRUE(endPage(dc));
