@@ -1,0 +1,92 @@
+#include "app/core/CloseCheck.h"
+#include "app/core/ProcessState.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+using namespace ldg;
+
+namespace {
+
+class Host : public CloseCheckHost {
+public:
+    int askSaveOpenItems() override { return next("ask op"); }
+    int askSaveYear() override { return next("ask year"); }
+    int saveOpenItems() override
+    {
+        log += "save op,";
+        processState().openItemsModified = 0;
+        return opStatus;
+    }
+    int saveYear() override
+    {
+        log += "save year,";
+        if (yearStatus == 1)
+            processState().yearModified = 0;
+        return yearStatus;
+    }
+    void showError(int status) override { log += "error " + std::to_string(status) + ","; }
+    void clearYear() override { log += "clear,"; }
+    void writePlacement() override { log += "placement,"; }
+    void quitHelp() override { log += "help,"; }
+
+    int next(const char* what)
+    {
+        log += std::string(what) + ",";
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::deque<int> answers;
+    std::string log;
+    int opStatus = 1;
+    int yearStatus = 1;
+};
+
+int check(Host& host, bool op, bool year)
+{
+    processState() = ProcessState{};
+    processState().openItemsModified = op ? 1 : 0;
+    processState().yearModified = year ? 1 : 0;
+    return runCloseCheck(host);
+}
+
+} // namespace
+
+TEST(CloseCheck, QuestionOrderAndAnswers)
+{
+    struct Case {
+        bool op, year;
+        std::deque<int> answers;
+        int opStatus, yearStatus;
+        int result;
+        const char* log;
+    };
+    const Case cases[] = {
+        {false, false, {}, 1, 1, 1, "clear,placement,help,"},
+        {true, true, {7, 7}, 1, 1, 1, "ask op,ask year,clear,placement,help,"},
+        {true, true, {2}, 1, 1, 0, "ask op,"},
+        {true, true, {7, 2}, 1, 1, 0, "ask op,ask year,"},
+        {true, false, {6}, 1, 1, 1, "ask op,save op,clear,placement,help,"},
+        {false, true, {6}, 1, 3, 0, "ask year,save year,error 3,"},
+        {true, true, {6, 6}, 3, 1, 0, "ask op,save op,error 3,"},
+        {false, true, {6}, 1, 118, 0, "ask year,save year,error 118,"},
+    };
+    for (const auto& c : cases) {
+        Host host;
+        host.answers = c.answers;
+        host.opStatus = c.opStatus;
+        host.yearStatus = c.yearStatus;
+        EXPECT_EQ(check(host, c.op, c.year), c.result) << c.log;
+        EXPECT_EQ(host.log, c.log);
+    }
+    // An answer No stays: a second check asks nothing.
+    Host host;
+    host.answers = {7, 2};
+    EXPECT_EQ(check(host, true, true), 0);
+    EXPECT_EQ(processState().openItemsModified, 0);
+    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_EQ(processState().lastStatus, 1);
+}
