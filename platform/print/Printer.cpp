@@ -36,12 +36,12 @@ Hdc createPrinterDC(const std::string& driver, const std::string& device, const 
 {
     // Fonts and print support need the application object.
     ensureApplication();
-    const print::PrinterDevice spec{device, driver, port};
+    const print::PrinterDevice printer{device, driver, port};
     std::unique_ptr<PrinterDriver> made;
     if (dos::equalsIgnoreCase(driver, print::PdfDriver::kName))
-        made = print::PdfDriver::create(spec);
+        made = print::PdfDriver::create(printer);
     else if (dos::equalsIgnoreCase(driver, print::SystemPrinterDriver::kName))
-        made = print::SystemPrinterDriver::create(spec);
+        made = print::SystemPrinterDriver::create(printer);
     if (!made)
         return nullptr;
     Hdc dc = createDeviceContext(made->surface(), made->dpi());
