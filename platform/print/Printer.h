@@ -4,9 +4,10 @@
 // context uses the ordinary drawing calls; MM_LOMETRIC maps 0.1 mm through
 // the page's resolution.
 //
-// A job: startDoc, then per page startPage, drawing, endPage; then endDoc
-// (or abortDoc on failure). The first page opens with the document; a new
-// page after endPage opens at startPage.
+// A job: startDoc, then per page [startPage,] drawing, endPage (the new
+// frame); then endDoc (or abortDoc on failure). The first page opens with the
+// document; after endPage the next page opens at startPage or at the first
+// drawing, so no blank page follows the last frame.
 #pragma once
 
 #include "platform/qt/WinTypes.h"

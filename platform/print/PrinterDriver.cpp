@@ -4,6 +4,8 @@
 #include "platform/print/PrinterSurface.h"
 #include "platform/qt/DeviceContext.h"
 
+#include <QPainter>
+
 namespace ldg::print {
 
 PrinterDriver::PrinterDriver(int dpi, QSize pagePixels, QSizeF pageMm)
@@ -18,6 +20,17 @@ QPaintDevice* PrinterDriver::surface() const
     return m_surface.get();
 }
 
+QPainter* PrinterDriver::painterForDrawing()
+{
+    if (!m_jobPainter)
+        return nullptr;
+    if (m_pageEnded) {
+        m_pageEnded = false;
+        newPage();
+    }
+    return m_jobPainter.get();
+}
+
 bool PrinterDriver::startDoc(const std::string& documentName)
 {
     if (inDocument() || m_dc == nullptr)
@@ -25,8 +38,17 @@ bool PrinterDriver::startDoc(const std::string& documentName)
     // A painter left open outside a document has no target; start afresh.
     m_dc->endPainter();
     m_jobDevice = openJob(documentName);
+    if (m_jobDevice == nullptr)
+        return false;
+    m_jobPainter = std::make_unique<QPainter>();
+    if (!m_jobPainter->begin(m_jobDevice)) {
+        m_jobPainter.reset();
+        m_jobDevice = nullptr;
+        discardJob();
+        return false;
+    }
     m_pageEnded = false;
-    return m_jobDevice != nullptr;
+    return true;
 }
 
 bool PrinterDriver::startPage()
@@ -36,9 +58,6 @@ bool PrinterDriver::startPage()
     if (!m_pageEnded)
         return true;   // the first page opens with the document
     m_pageEnded = false;
-    // A new page needs a painter on the job, even after a blank page.
-    if (m_dc == nullptr || !m_dc->painter().isActive())
-        return false;
     return newPage();
 }
 
@@ -46,14 +65,20 @@ bool PrinterDriver::endPage()
 {
     if (!inDocument())
         return false;
+    // The next drawing attaches afresh and so finds the page ended.
+    if (m_dc != nullptr)
+        m_dc->endPainter();
     m_pageEnded = true;
     return true;
 }
 
-void PrinterDriver::endPainting()
+void PrinterDriver::endJobPainter()
 {
     if (m_dc != nullptr)
         m_dc->endPainter();
+    if (m_jobPainter && m_jobPainter->isActive())
+        m_jobPainter->end();
+    m_jobPainter.reset();
     m_jobDevice = nullptr;
 }
 
@@ -61,10 +86,7 @@ bool PrinterDriver::endDoc()
 {
     if (!inDocument())
         return false;
-    // A job without drawing still becomes one blank page.
-    if (m_dc != nullptr)
-        m_dc->painter();
-    endPainting();
+    endJobPainter();
     return finishJob();
 }
 
@@ -72,8 +94,10 @@ bool PrinterDriver::abortDoc()
 {
     if (!inDocument())
         return false;
+    if (m_dc != nullptr)
+        m_dc->endPainter();
     cancelJob();
-    endPainting();
+    endJobPainter();
     discardJob();
     return true;
 }

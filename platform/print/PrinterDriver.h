@@ -1,6 +1,9 @@
 // PrinterDriver: one printer behind a printer device context. Holds the
-// print job state common to all drivers (document open, page ended) and the
-// surface the context draws on; a driver supplies the paint device of a job.
+// print job state common to all drivers (document open, page ended), the
+// job's painter and the surface the context draws on; a driver supplies the
+// paint device of a job. The context's own painter attaches to the job's
+// painter for each stretch of drawing, so ending a page ends only that
+// stretch, and drawing after it opens the next page.
 #pragma once
 
 #include "platform/qt/WinTypes.h"
@@ -12,6 +15,7 @@
 #include <string>
 
 class QPaintDevice;
+class QPainter;
 
 namespace ldg::print {
 
@@ -39,6 +43,9 @@ public:
     bool endDoc();
     bool abortDoc();
     bool inDocument() const { return m_jobDevice != nullptr; }
+    // The job's painter for the context to attach to; opens the next page
+    // when the last one was ended. None outside a document.
+    QPainter* painterForDrawing();
 
 protected:
     PrinterDriver(int dpi, QSize pagePixels, QSizeF pageMm);
@@ -53,13 +60,14 @@ protected:
     virtual void discardJob() = 0;
 
 private:
-    void endPainting();
+    void endJobPainter();
 
     int m_dpi;
     QSize m_pagePixels;
     QSizeF m_pageMm;
     std::unique_ptr<PrinterSurface> m_surface;
     QPaintDevice* m_jobDevice = nullptr;
+    std::unique_ptr<QPainter> m_jobPainter;
     plat::Hdc m_dc = nullptr;
     bool m_pageEnded = false;
 };

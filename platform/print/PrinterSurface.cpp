@@ -21,6 +21,11 @@ QPaintDevice* PrinterSurface::redirected(QPoint* offset) const
     return m_driver.jobDevice();
 }
 
+QPainter* PrinterSurface::sharedPainter() const
+{
+    return m_driver.painterForDrawing();
+}
+
 int PrinterSurface::metric(PaintDeviceMetric m) const
 {
     switch (m) {

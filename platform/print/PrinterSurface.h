@@ -1,7 +1,7 @@
 // PrinterSurface: the paint device a printer context is made on. It answers
 // the page's size and resolution at any time (fonts are measured before a
-// document starts) and sends painting to the device of the running job, so
-// one context serves job after job.
+// document starts) and hands painters the running job's painter to attach
+// to, so one context serves page after page and job after job.
 #pragma once
 
 #include <QPaintDevice>
@@ -12,17 +12,18 @@ class PrinterDriver;
 
 class PrinterSurface : public QPaintDevice {
 public:
-    explicit PrinterSurface(const PrinterDriver& driver) : m_driver(driver) {}
+    explicit PrinterSurface(PrinterDriver& driver) : m_driver(driver) {}
     ~PrinterSurface() override = default;
 
     QPaintEngine* paintEngine() const override;
     QPaintDevice* redirected(QPoint* offset) const override;
+    QPainter* sharedPainter() const override;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    const PrinterDriver& m_driver;
+    PrinterDriver& m_driver;
 };
 
 } // namespace ldg::print

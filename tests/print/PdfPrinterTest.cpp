@@ -94,6 +94,35 @@ TEST_F(PdfPrinterTest, TwoPageJobBecomesOneA4PdfWithTextWhereItWasDrawn)
     EXPECT_EQ(pdf.pages()[1].find("Erste"), nullptr);
 }
 
+TEST_F(PdfPrinterTest, DrawingAfterANewFrameGoesOnTheNextPage)
+{
+    // The old way: no start of page, only the new frame after each page.
+    Hdc dc = defaultPrinterDC();
+    ASSERT_NE(dc, nullptr);
+    setMapMode(dc, MM_LOMETRIC);
+    Hfont font = selectFont(dc, 700);
+    ASSERT_TRUE(startDoc(dc, "Neue Seiten"));
+    for (const char* text : {"Alpha", "Beta", "Gamma"}) {
+        textOut(dc, 200, -200, text);
+        ASSERT_TRUE(endPage(dc));
+    }
+    ASSERT_TRUE(endDoc(dc));
+    selectObject(dc, getStockObject(SYSTEM_FONT));
+    deleteObject(font);
+    deletePrinterDC(dc);
+
+    const PrintedPdf pdf(m_pc.host("c/pdf/Neue Seiten.pdf"));
+    ASSERT_EQ(pdf.pages().size(), 3u);   // no blank page after the last frame
+    const char* expected[] = {"Alpha", "Beta", "Gamma"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(pdf.pages()[i].words.size(), 1u) << i;
+        const test::PdfWord& w = pdf.pages()[i].words.front();
+        EXPECT_EQ(w.text, expected[i]);
+        EXPECT_NEAR(w.left, 20.0, 1.0);
+        EXPECT_NEAR(w.top, 20.0, 1.0);
+    }
+}
+
 TEST_F(PdfPrinterTest, LinesRectanglesAndBitmapsComeOut)
 {
     Hdc dc = defaultPrinterDC();
