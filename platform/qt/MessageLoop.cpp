@@ -111,11 +111,21 @@ bool MessageLoop::translateAccelerator(const Msg& msg, unsigned modifiers)
 void MessageLoop::dispatch(const Entry& entry)
 {
     const Msg& msg = entry.msg;
-    if (translateAccelerator(msg, entry.modifiers))
+    const bool key = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_CHAR;
+    if (key)
+        m_keyModifiers = entry.modifiers;
+    if (key && m_keyFilter != nullptr && m_keyFilter(msg, entry.character, entry.modifiers)) {
+        m_keyModifiers = 0;
         return;
+    }
+    if (translateAccelerator(msg, entry.modifiers)) {
+        m_keyModifiers = 0;
+        return;
+    }
     send(msg.hwnd, msg.message, msg.wParam, msg.lParam);
     if (entry.character != 0)
         send(msg.hwnd, WM_CHAR, entry.character, msg.lParam);
+    m_keyModifiers = 0;
 }
 
 bool MessageLoop::drain()

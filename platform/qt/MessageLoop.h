@@ -50,6 +50,13 @@ public:
     // follows as WM_CHAR unless an accelerator took the key.
     // modifiers: the ACC_SHIFT / ACC_CONTROL / ACC_ALT bits held with the key.
     bool postKey(Hwnd hwnd, unsigned virtualKey, unsigned character, unsigned modifiers);
+    // The ACC_* modifiers of the key message being dispatched.
+    unsigned keyModifiers() const { return m_keyModifiers; }
+
+    // Sees every key message (WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR) before the
+    // accelerators; returns true when it took the key (dialog navigation).
+    using KeyFilter = bool (*)(const Msg& msg, unsigned character, unsigned modifiers);
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = filter; }
 
 private:
     MessageLoop() = default;
@@ -70,6 +77,8 @@ private:
     bool m_scheduled = false;
     QObject* m_pumper = nullptr;
     bool m_draining = false;
+    unsigned m_keyModifiers = 0;
+    KeyFilter m_keyFilter = nullptr;
 };
 
 MsgResult sendMessage(Hwnd hwnd, MsgId message, WParam wParam, LParam lParam);

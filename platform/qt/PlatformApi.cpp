@@ -60,6 +60,15 @@ const PlatformApi* platformApi()
         a.addBitmap16 = &addBitmap16;
         a.getSystemMetrics = &getSystemMetrics;
         a.tickCount = &tickCount;
+        a.classProc = &classProc;
+        a.defDlgProc = &defDlgProc;
+        a.getWindowText = &getWindowText;
+        a.getDlgItem = &getDlgItem;
+        a.programInstance = &programInstance;
+        a.moveTo = &moveTo;
+        a.lineTo = &lineTo;
+        a.getTextMetrics = &getTextMetrics;
+        a.invertRect = &invertRect;
         return a;
     }();
     return &api;

@@ -8,9 +8,11 @@
 //   extern "C" void ldgLibraryExit();
 #pragma once
 
+#include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ResourceModule.h"
+#include "platform/qt/StandardControls.h"
 #include "platform/qt/System.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
@@ -82,6 +84,18 @@ struct PlatformApi {
     decltype(&::ldg::plat::addBitmap16) addBitmap16 = nullptr;
     decltype(&::ldg::plat::getSystemMetrics) getSystemMetrics = nullptr;
     decltype(&::ldg::plat::tickCount) tickCount = nullptr;
+
+    // Dialogs and controls (for a library's dialog class and controls that
+    // build on the standard ones).
+    decltype(&::ldg::plat::classProc) classProc = nullptr;
+    decltype(&::ldg::plat::defDlgProc) defDlgProc = nullptr;
+    decltype(&::ldg::plat::getWindowText) getWindowText = nullptr;
+    decltype(&::ldg::plat::getDlgItem) getDlgItem = nullptr;
+    decltype(&::ldg::plat::programInstance) programInstance = nullptr;
+    decltype(&::ldg::plat::moveTo) moveTo = nullptr;
+    decltype(&::ldg::plat::lineTo) lineTo = nullptr;
+    decltype(&::ldg::plat::getTextMetrics) getTextMetrics = nullptr;
+    decltype(&::ldg::plat::invertRect) invertRect = nullptr;
 };
 
 // The table filled with this layer's functions.
