@@ -203,7 +203,7 @@ const char* standardCaption(int id)
 {
     switch (id) {
     case 1: return "OK";
-    case 2: return "Abbrechen";
+    case 2: return "Abbruch";
     case 6: return "Ja";
     case 7: return "Nein";
     case 998: return "Hilfe";

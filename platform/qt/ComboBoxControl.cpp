@@ -166,6 +166,16 @@ void paintCombo(Hwnd hwnd, Hdc dc, const ComboState& st)
     selectObject(dc, old);
 }
 
+int closedHeight(Hwnd hwnd)
+{
+    Hdc dc = getDC(0);
+    Hgdiobj old = selectObject(dc, controlFont(hwnd));
+    const int h = getTextMetrics(dc).height;
+    selectObject(dc, old);
+    releaseDC(0, dc);
+    return h + 6;
+}
+
 MsgResult copyText(const ComboState& st, int index, LParam buffer)
 {
     if (!st.items.valid(index))
@@ -188,8 +198,13 @@ MsgResult comboBoxControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, L
     if (message == WM_CREATE) {
         const auto style = static_cast<std::uint32_t>(getWindowLong(hwnd, GWL_STYLE));
         auto st = std::make_unique<ComboState>((style & CBS_SORT) != 0);
-        st->fullHeight = reinterpret_cast<const CreateStruct*>(lParam)->cy;
+        const CreateStruct* cs = reinterpret_cast<const CreateStruct*>(lParam);
+        st->fullHeight = cs->cy;
         states()[hwnd] = std::move(st);
+        // Made with the height of the dropped list; closed it is one line.
+        const int closed = closedHeight(hwnd);
+        if (cs->cy > closed)
+            moveWindow(hwnd, cs->x, cs->y, cs->cx, closed, false);
         return 0;
     }
     ComboState* p = stateOf(hwnd);

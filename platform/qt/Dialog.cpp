@@ -202,10 +202,7 @@ Hwnd createDialogFromTemplate(const res::DialogTemplate& tmpl, int templateId, H
     for (const res::ControlTemplate& c : tmpl.controls) {
         std::vector<std::string> ignored;
         const std::uint32_t cs = stylesFromNames(c.styles, ignored) | WS_CHILD | WS_VISIBLE;
-        int height = py(c.height);
-        if (c.hasStyle("CBS_DROPDOWNLIST"))
-            height = py(12);   // closed; the template's height is the dropped list's
-        const Hwnd h = createWindow(c.className, c.text, cs, px(c.x), py(c.y), px(c.width), height, dlg, c.id);
+        const Hwnd h = createWindow(c.className, c.text, cs, px(c.x), py(c.y), px(c.width), py(c.height), dlg, c.id);
         if (h == 0) {
             std::fprintf(stderr, "dialog %d: control %d could not be made\n", templateId, c.id);
             destroyWindow(dlg);
