@@ -301,10 +301,10 @@ int runModalDialog(Hwnd dlg, Hwnd owner, bool taskModal, const std::function<voi
     return result;
 }
 
-int dialogBox(Hinstance module, int templateId, Hwnd owner, DialogProc proc, LParam param)
+int dialogBox(Hinstance module, int templateId, Hwnd owner, DialogProc proc, LParam param, bool taskModal)
 {
     const Hwnd dlg = createDialog(module, templateId, owner, std::move(proc), param);
-    return dlg == 0 ? -1 : runModalDialog(dlg, owner, false);
+    return dlg == 0 ? -1 : runModalDialog(dlg, owner, taskModal);
 }
 
 int dialogBoxIndirect(const res::DialogTemplate& tmpl, Hwnd owner, DialogProc proc, LParam param, bool taskModal)

@@ -26,7 +26,8 @@ inline constexpr const char* kDialogClassName = "DIALOG";
 // modeless dialog is shown only if its template says WS_VISIBLE.
 Hwnd createDialog(Hinstance module, int templateId, Hwnd owner, DialogProc proc, LParam param = 0);
 Hwnd createDialogIndirect(const res::DialogTemplate& tmpl, Hwnd owner, DialogProc proc, LParam param = 0);
-int dialogBox(Hinstance module, int templateId, Hwnd owner, DialogProc proc, LParam param = 0);
+int dialogBox(Hinstance module, int templateId, Hwnd owner, DialogProc proc, LParam param = 0,
+              bool taskModal = false);
 int dialogBoxIndirect(const res::DialogTemplate& tmpl, Hwnd owner, DialogProc proc, LParam param = 0,
                       bool taskModal = false);
 // Ends a modal dialog with the result (the loop returns it); destroys a modeless one.

@@ -92,6 +92,55 @@ TEST_F(DialogTest, ModalDialogEndsWithTheButtonPressedAndFreesItsOwner)
     destroyWindow(owner);
 }
 
+TEST_F(DialogTest, ModalDialogsNestAndTheInnerOneDisablesTheOuter)
+{
+    const Hwnd frame = createWindow(kDialogClassName, "Rahmen", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 200, 0, 0);
+    int inner = 0;
+    bool outerDisabled = false;
+    bool frameDisabled = false;
+    std::vector<int> chosen;
+    DialogScript::instance().onDialog(kListDialog, {
+        [&](Hwnd dlg) {
+            for (const char* s : {"Eins", "Zwei", "Drei"}) {
+                sendDlgItemMessage(dlg, 121, LB_ADDSTRING, 0, reinterpret_cast<LParam>(s));
+                sendDlgItemMessage(dlg, 122, CB_ADDSTRING, 0, reinterpret_cast<LParam>(s));
+            }
+            outerDisabled = !isWindowEnabled(getParent(dlg));
+        },
+        DialogScript::selectIndex(121, 0),
+        DialogScript::selectIndex(121, 2),
+        DialogScript::selectIndex(122, 1),
+        DialogScript::press(IDOK),
+    });
+    DialogScript::instance().onDialog(kPlainDialog, {
+        [&](Hwnd outer) {
+            frameDisabled = !isWindowEnabled(frame);
+            inner = dialogBox(testModule(), kListDialog, outer,
+                              [&](Hwnd dlg, MsgId m, WParam w, LParam, MsgResult&) {
+                                  if (m == WM_COMMAND && loWord(w) == IDOK) {
+                                      int items[4] = {};
+                                      const auto n = sendDlgItemMessage(dlg, 121, LB_GETSELITEMS, 4,
+                                                                        reinterpret_cast<LParam>(items));
+                                      chosen.assign(items, items + n);
+                                      chosen.push_back(static_cast<int>(sendDlgItemMessage(dlg, 122, CB_GETCURSEL, 0, 0)));
+                                      endDialog(dlg, IDOK);
+                                      return true;
+                                  }
+                                  return false;
+                              });
+        },
+        DialogScript::press(IDCANCEL),
+    });
+    EXPECT_EQ(dialogBox(testModule(), kPlainDialog, frame, nullptr, 0, true), IDCANCEL);
+    EXPECT_EQ(inner, IDOK);
+    EXPECT_TRUE(frameDisabled);
+    EXPECT_TRUE(outerDisabled);
+    EXPECT_EQ(chosen, (std::vector<int>{0, 2, 1}));
+    EXPECT_TRUE(isWindowEnabled(frame));
+    EXPECT_TRUE(failures.empty());
+    destroyWindow(frame);
+}
+
 TEST_F(DialogTest, UnansweredModalDialogFailsLoudlyAndIsCancelled)
 {
     EXPECT_EQ(dialogBox(testModule(), kPlainDialog, 0, nullptr), IDCANCEL);
