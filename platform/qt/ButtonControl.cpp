@@ -219,7 +219,11 @@ MsgResult buttonControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LPa
     case WM_LBUTTONDBLCLK:
         if (kind(hwnd) == BS_GROUPBOX)
             return 0;
-        setFocus(hwnd);
+        // In a dialog a clicked push button also becomes the default one.
+        if (const Hwnd dlg = dialogOf(hwnd))
+            setDialogFocus(dlg, hwnd);
+        else
+            setFocus(hwnd);
         setCapture(hwnd);
         states()[hwnd].tracking = true;
         sendMessage(hwnd, BM_SETSTATE, 1, 0);

@@ -95,9 +95,19 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     key(VK_RETURN, 13);
     ASSERT_EQ(commands.size(), 3u);
     EXPECT_EQ(commands[2].id, 3);
+    // A click does the same.
+    postMessage(getDlgItem(dlg, 2), WM_LBUTTONDOWN, MK_LBUTTON, makeLong(3, 3));
+    postMessage(getDlgItem(dlg, 2), WM_LBUTTONUP, 0, makeLong(3, 3));
+    runPending();
+    EXPECT_EQ(getDlgCtrlId(getFocus()), 2);
+    EXPECT_NE(sendDlgItemMessage(dlg, 2, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
+    EXPECT_EQ(sendDlgItemMessage(dlg, 3, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[3].id, IDCANCEL);
     // Back in an edit, OK is the default again.
     key(VK_TAB, 9);
     key(VK_TAB, 9);
+    EXPECT_EQ(getDlgCtrlId(getFocus()), 101);
     EXPECT_NE(sendDlgItemMessage(dlg, 1, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
 }
 
