@@ -225,6 +225,8 @@ MsgResult comboBoxControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, L
         return 0;
     case WM_SETFONT:
         setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
+        if (lParam != 0)
+            invalidateRect(hwnd, nullptr, true);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<MsgResult>(controlFont(hwnd));

@@ -186,6 +186,8 @@ MsgResult editControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LPara
         return 0;
     case WM_SETFONT:
         setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
+        if (lParam != 0)
+            invalidateRect(hwnd, nullptr, true);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<MsgResult>(controlFont(hwnd));

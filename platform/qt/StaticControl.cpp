@@ -55,6 +55,8 @@ MsgResult staticControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LPa
         return 0;
     case WM_SETFONT:
         setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
+        if (lParam != 0)
+            invalidateRect(hwnd, nullptr, true);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<MsgResult>(controlFont(hwnd));

@@ -5,8 +5,13 @@
 #include "DialogFixture.h"
 
 #include "platform/qt/ControlSupport.h"
+#include "platform/qt/Gdi.h"
 #include "platform/qt/DialogInternal.h"
 #include "platform/qt/TDialog.h"
+
+#include <QImage>
+
+#include <utility>
 
 namespace ldg::plat::test {
 namespace {
@@ -206,6 +211,46 @@ TEST_F(DialogTest, ModelessDialogIsDestroyedWhenEnded)
     EXPECT_EQ(dialogTemplateId(dlg), kPlainDialog);
     sendMessage(getDlgItem(dlg, IDOK), BM_CLICK, 0, 0);   // no procedure: OK ends it
     EXPECT_FALSE(isWindow(dlg));
+}
+
+// Columns of the image that hold dark (text) pixels: first and last.
+std::pair<int, int> inkColumns(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+    return {first, last};
+}
+
+TEST_F(DialogTest, StaticTextAlignsAndTakesANewFont)
+{
+    const Hwnd dlg = openDialog(kPlainDialog);
+    const std::uint32_t aligns[] = {SS_LEFT, SS_CENTER, SS_RIGHT};
+    std::vector<std::pair<int, int>> ink;
+    for (std::uint32_t a : aligns) {
+        const Hwnd h = createWindow("STATIC", "Kasse", WS_CHILD | WS_VISIBLE | a, 0, 0, 120, 16, dlg, 160);
+        ink.push_back(inkColumns(grabClient(h)));
+        destroyWindow(h);
+    }
+    EXPECT_LT(ink[0].first, 3);
+    EXPECT_NEAR((ink[1].first + ink[1].second) / 2, 60, 3);
+    EXPECT_GT(ink[2].second, 115);
+    const Hwnd label = createWindow("STATIC", "Kasse", WS_CHILD | WS_VISIBLE, 0, 0, 200, 40, dlg, 161);
+    const int narrow = inkColumns(grabClient(label)).second;
+    LogFont lf;
+    lf.height = -24;
+    lf.faceName = "Arial";
+    Hfont big = createFont(lf);
+    sendMessage(label, WM_SETFONT, reinterpret_cast<WParam>(big), 1);
+    EXPECT_GT(inkColumns(grabClient(label)).second, narrow + 10);
+    destroyWindow(label);
+    deleteObject(big);
 }
 
 TEST_F(DialogTest, MissingTemplateOrClassCannotBeCreated)
