@@ -122,6 +122,9 @@ MsgResult defDlgProc(Hwnd dlg, MsgId message, WParam wParam, LParam lParam)
             setFocus(st->lastFocus);
         return 0;
     case WM_NCDESTROY:
+        // The controls are gone by now; a font of the template's own goes too.
+        if (st != nullptr && st->font != nullptr && st->font != dialogFont())
+            deleteObject(st->font);
         dialogs().erase(dlg);
         return 0;
     default:

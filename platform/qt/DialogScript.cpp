@@ -7,6 +7,7 @@
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/Window.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
