@@ -18,7 +18,8 @@ unsigned virtualKeyFromQt(int qtKey)
         return VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
     switch (qtKey) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;   // Shift+Tab arrives as its own key
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;

@@ -6,6 +6,11 @@
 
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/VirtualKeys.h"
+#include "platform/qt/WindowInternal.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace ldg::plat::test {
 namespace {
@@ -109,6 +114,26 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     key(VK_TAB, 9);
     EXPECT_EQ(getDlgCtrlId(getFocus()), 101);
     EXPECT_NE(sendDlgItemMessage(dlg, 1, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
+}
+
+TEST_F(DialogTest, QtKeyPressesReachTheDialogKeyboard)
+{
+    const Hwnd dlg = openDialog(kPlainDialog);
+    ASSERT_EQ(getDlgCtrlId(getFocus()), 101);
+    auto press = [](int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
+        QCoreApplication::sendEvent(widgetOf(getFocus()), &event);
+        runPending();
+    };
+    press(Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(getDlgItemText(dlg, 101), "a");
+    press(Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_EQ(getDlgCtrlId(getFocus()), 102);
+    press(Qt::Key_Backtab, Qt::ShiftModifier, "");
+    EXPECT_EQ(getDlgCtrlId(getFocus()), 101);
+    press(Qt::Key_W, Qt::AltModifier, "w");
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().id, 3);
 }
 
 WindowProc g_editProc = nullptr;
