@@ -39,9 +39,9 @@ TEST_F(DialogTest, DirectoryListingShowsFilesDirectoriesAndDrives)
     dos::DosMachine::instance().mapDrive('D', pc.host("d"));
 
     const Hwnd dlg = openDialog(kListDialog);
-    std::string spec = "C:\\DATEN\\*.dbf";
-    ASSERT_TRUE(dlgDirList(dlg, spec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
-    EXPECT_EQ(spec, "*.dbf");
+    std::string pathSpec = "C:\\DATEN\\*.dbf";
+    ASSERT_TRUE(dlgDirList(dlg, pathSpec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
+    EXPECT_EQ(pathSpec, "*.dbf");
     EXPECT_EQ(getDlgItemText(dlg, 123), "c:\\daten");
     EXPECT_EQ(entries(dlg, 120), (std::vector<std::string>{"artikel.dbf", "kunden.dbf", "[..]", "[alt]", "[-c-]",
                                                            "[-d-]"}));
@@ -57,30 +57,30 @@ TEST_F(DialogTest, DirectoryListingShowsFilesDirectoriesAndDrives)
     selectEntry(dlg, 120, "[alt]");
     ASSERT_TRUE(dlgDirSelect(dlg, chosen, 120));
     EXPECT_EQ(chosen, "alt\\");
-    spec = chosen + "*.dbf";
-    ASSERT_TRUE(dlgDirList(dlg, spec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
+    pathSpec = chosen + "*.dbf";
+    ASSERT_TRUE(dlgDirList(dlg, pathSpec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
     EXPECT_EQ(getDlgItemText(dlg, 123), "c:\\daten\\alt");
     EXPECT_EQ(dos::DosMachine::instance().currentDirectory('C'), "\\DATEN\\alt");
     EXPECT_EQ(entries(dlg, 120), (std::vector<std::string>{"alt.dbf", "[..]", "[-c-]", "[-d-]"}));
 
     selectEntry(dlg, 120, "[..]");
     ASSERT_TRUE(dlgDirSelect(dlg, chosen, 120));
-    spec = chosen + "*.dbf";
-    ASSERT_TRUE(dlgDirList(dlg, spec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
+    pathSpec = chosen + "*.dbf";
+    ASSERT_TRUE(dlgDirList(dlg, pathSpec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
     EXPECT_EQ(getDlgItemText(dlg, 123), "c:\\daten");
 
     // A drive.
     selectEntry(dlg, 120, "[-d-]");
     ASSERT_TRUE(dlgDirSelect(dlg, chosen, 120));
     EXPECT_EQ(chosen, "d:");
-    spec = chosen + "*.dbf";
-    ASSERT_TRUE(dlgDirList(dlg, spec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
+    pathSpec = chosen + "*.dbf";
+    ASSERT_TRUE(dlgDirList(dlg, pathSpec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
     EXPECT_EQ(getDlgItemText(dlg, 123), "d:\\");
     EXPECT_EQ(entries(dlg, 120), (std::vector<std::string>{"[-c-]", "[-d-]"}));
 
     // A directory that is not there leaves everything as it was.
-    spec = "C:\\FEHLT\\*.dbf";
-    EXPECT_FALSE(dlgDirList(dlg, spec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
+    pathSpec = "C:\\FEHLT\\*.dbf";
+    EXPECT_FALSE(dlgDirList(dlg, pathSpec, 120, 123, DDL_DIRECTORY | DDL_DRIVES));
     EXPECT_EQ(getDlgItemText(dlg, 123), "d:\\");
 }
 

@@ -131,8 +131,8 @@ void importShot()
     const Hwnd dlg = createDialog(programInstance(), 7, 0, nullptr);
     if (dlg == 0)
         return;
-    std::string spec = "C:\\DATEN\\*.dbf";
-    dlgDirList(dlg, spec, 2837, 120, DDL_DIRECTORY | DDL_DRIVES);
+    std::string pathSpec = "C:\\DATEN\\*.dbf";
+    dlgDirList(dlg, pathSpec, 2837, 120, DDL_DIRECTORY | DDL_DRIVES);
     showWindow(dlg, SW_SHOW);
     save(dlg, "07_import_directory_listing");
     destroyWindow(dlg);
