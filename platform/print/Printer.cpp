@@ -30,6 +30,17 @@ PrinterDriver* driverOf(Hdc dc)
     return it == drivers().end() ? nullptr : it->second.get();
 }
 
+// An unfinished job ends without a file; the driver goes with its context.
+void dropDriver(Hdc dc)
+{
+    const auto it = drivers().find(dc);
+    if (it == drivers().end())
+        return;
+    it->second->abortDoc();
+    it->second->attach(nullptr);
+    drivers().erase(it);
+}
+
 } // namespace
 
 Hdc createPrinterDC(const std::string& driver, const std::string& device, const std::string& port)
@@ -48,10 +59,8 @@ Hdc createPrinterDC(const std::string& driver, const std::string& device, const 
     if (dc == nullptr)
         return nullptr;
     made->attach(dc);
-    // A context deleted with deleteDC leaves its driver behind; a new context
-    // at the same address must not be touched by it.
-    if (auto stale = drivers().find(dc); stale != drivers().end())
-        stale->second->attach(nullptr);
+    // Deleting the context in any way ends its job and drops its driver.
+    setDeviceContextDeleteHook(&dropDriver);
     drivers()[dc] = std::move(made);
     return dc;
 }
@@ -66,13 +75,9 @@ Hdc defaultPrinterDC()
 
 bool deletePrinterDC(Hdc dc)
 {
-    const auto it = drivers().find(dc);
-    if (it == drivers().end())
+    if (drivers().find(dc) == drivers().end())
         return false;
-    it->second->abortDoc();
-    it->second->attach(nullptr);
     deleteDC(dc);
-    drivers().erase(it);
     return true;
 }
 

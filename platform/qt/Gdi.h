@@ -43,6 +43,10 @@ Hdc createCompatibleDC(Hdc dc);
 // resolution; deleted with deleteDC.
 Hdc createDeviceContext(QPaintDevice* device, int dpi);
 bool deleteDC(Hdc dc);
+// Called with every context that deleteDC is about to delete, so that a
+// back-end that made it (the printer) can drop what it keeps for it.
+using DeviceContextDeleteHook = void (*)(Hdc dc);
+void setDeviceContextDeleteHook(DeviceContextDeleteHook hook);
 int getDeviceCaps(Hdc dc, int index);
 
 // Objects.

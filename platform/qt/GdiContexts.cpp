@@ -124,8 +124,16 @@ Hdc createDeviceContext(QPaintDevice* device, int dpi)
     return dc;
 }
 
+namespace {
+DeviceContextDeleteHook g_deleteHook = nullptr;
+} // namespace
+
+void setDeviceContextDeleteHook(DeviceContextDeleteHook hook) { g_deleteHook = hook; }
+
 bool deleteDC(Hdc dc)
 {
+    if (dc != nullptr && g_deleteHook != nullptr)
+        g_deleteHook(dc);
     delete dc;
     return dc != nullptr;
 }

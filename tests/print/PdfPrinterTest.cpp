@@ -207,6 +207,24 @@ TEST_F(PdfPrinterTest, AbortedJobLeavesNoFileAndTheContextPrintsOn)
     deletePrinterDC(dc);
 }
 
+TEST_F(PdfPrinterTest, DeletingTheContextMidJobEndsTheJob)
+{
+    Hdc dc = defaultPrinterDC();
+    ASSERT_NE(dc, nullptr);
+    ASSERT_TRUE(startDoc(dc, "Halb"));
+    rectangle(dc, 10, 10, 100, 100);
+    ASSERT_TRUE(deleteDC(dc)); // the layer's own delete
+    EXPECT_FALSE(isPrinterDC(dc));
+    EXPECT_FALSE(std::filesystem::exists(m_pc.host("c/pdf/Halb.pdf")));
+    // A new context works as before.
+    Hdc next = defaultPrinterDC();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(startDoc(next, "Ganz"));
+    ASSERT_TRUE(endDoc(next));
+    EXPECT_TRUE(deletePrinterDC(next));
+    EXPECT_TRUE(std::filesystem::exists(m_pc.host("c/pdf/Ganz.pdf")));
+}
+
 TEST_F(PdfPrinterTest, PaperFromTheDriverSection)
 {
     m_pc.writeHostFile("c/windows/win.ini", "[windows]\r\ndevice=" + test::pdfPrinterEntry("C:\\AUS\\PDF") +
