@@ -1,0 +1,47 @@
+// DemoInstallation: settings without a password, German demo accounts.
+#include "app/program/DemoInstallation.h"
+
+#include "app/core/DataPath.h"
+#include "app/core/ProgramSettings.h"
+#include "app/core/SettingsFile.h"
+#include "evaluations/core/AccountFile.h"
+#include "platform/dos/DosMachine.h"
+#include "printing/core/PrintOptions.h"
+
+#include <cstring>
+
+namespace ldg {
+
+namespace {
+void copyField(char* field, std::size_t size, const char* text)
+{
+    std::strncpy(field, text, size - 1);
+    field[size - 1] = '\0';
+}
+} // namespace
+
+int writeDemoInstallation()
+{
+    dos::DosMachine::instance().ensureFirstStart();
+    ProgramSettings& s = programSettings();
+    std::memset(&s, 0, sizeof s);
+    copyField(s.name, sizeof s.name, "Muster");
+    copyField(s.firstName, sizeof s.firstName, "Erika");
+    copyField(s.street, sizeof s.street, "Hauptstra\xDF" "e 1");
+    copyField(s.country, sizeof s.country, "D");
+    copyField(s.postcode, sizeof s.postcode, "12345");
+    copyField(s.town, sizeof s.town, "Musterstadt");
+    copyField(s.vatDefault, sizeof s.vatDefault, "15,00");
+    s.showZeroAmounts = 0;
+    s.expensesInRed = 1;
+    s.monthLines = 1;
+    s.sortAscending = 1;
+    const int settings = saveSettings(s, printOptions(), dataFilePath("ldg.in"));
+    const bool accounts = writeAccountFile(dataFilePath("ldg.gr"), {
+        "Bank", "B\xFCromaterial", "Miete", "Porto", "Telefon", "Waren", "Zinsen",
+        "Kfz-Kosten", "Bewirtung", "Erl\xF6se",
+    });
+    return settings == 1 && accounts ? 0 : 1;
+}
+
+} // namespace ldg

@@ -1,0 +1,124 @@
+// TCashBookApp: start-up order, idle action and close check of LDG.
+#include "app/ui/CashBookApp.h"
+
+#include "app/core/CloseCheck.h"
+#include "app/core/DataPath.h"
+#include "app/core/ProgramSettings.h"
+#include "app/core/SettingsFile.h"
+#include "app/ui/CashBookFrame.h"
+#include "app/ui/CommonHelpers.h"
+#include "app/ui/ErrorBox.h"
+#include "app/ui/FontTable.h"
+#include "app/ui/FrameCloseHost.h"
+#include "app/ui/FrameInterfaceFile.h"
+#include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/Menu.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/Window.h"
+#include "printing/core/PrintOptions.h"
+
+namespace ldg {
+
+namespace {
+std::array<std::string, 13> g_monthNames;
+}
+
+const std::array<std::string, 13>& monthNames()
+{
+    return g_monthNames;
+}
+
+TCashBookApp::TCashBookApp() : TApplication("Ledgora") {}
+
+TCashBookApp::~TCashBookApp()
+{
+    // The frame goes before the menus it shows.
+    setMainWindow(nullptr);
+    delete m_accelerators;
+    if (m_openItemsMenu != nullptr)
+        plat::destroyMenu(m_openItemsMenu);
+    if (m_mainMenu != nullptr)
+        plat::destroyMenu(m_mainMenu);
+}
+
+TCashBookFrame* TCashBookApp::frame() const
+{
+    return static_cast<TCashBookFrame*>(mainWindow());
+}
+
+void TCashBookApp::initMainWindow()
+{
+    const plat::Hinstance instance = plat::programInstance();
+    showWaitCursor();
+    enumerateFonts(0, instance, false, screenFontTable(), kScreenFontCapacity);
+    showArrowCursor();
+    plat::Hfont clockFont = createFont("Helv", 3, 400);
+    plat::Hfont statusFont = createFont("Helv", 3, 600);
+
+    std::string directory = dataDirectory();
+    m_settingsPath = directory + "\\ldg.in";
+    m_openItemsPath = directory + "\\ldg.op";
+    m_helpPath = directory + "\\ldg.hlp";
+
+    m_mainMenu = plat::loadMenu(instance, 1);
+    setMainWindow(std::make_unique<TCashBookFrame>("Ledgora", m_mainMenu, clockFont, statusFont, m_helpPath));
+    m_lastIdle = plat::tickCount();
+
+    if (loadSettings(programSettings(), printOptions(), m_settingsPath) != 1)
+        errorBox(0, instance, 55, "Ledgora");
+
+    g_monthNames[0] = plat::loadString(instance, 122).value_or(" ");
+    for (int month = 1; month <= 12; ++month)
+        g_monthNames[static_cast<std::size_t>(month)] = plat::loadString(instance, 122 + month).value_or("");
+}
+
+void TCashBookApp::initInstance()
+{
+    TCashBookFrame* main = frame();
+    if (main == nullptr || !main->create()) {
+        status = -4;
+        return;
+    }
+    if (!main->passwordAccepted()) {
+        plat::destroyWindow(main->hWindow);
+        status = -1;
+        return;
+    }
+    main->show(plat::SW_SHOW);
+    m_accelerators = plat::loadAccelerators(plat::programInstance(), 1);
+    if (m_accelerators == nullptr) {
+        status = -5;
+        plat::destroyWindow(main->hWindow);
+        return;
+    }
+    setAccelerators(m_accelerators);
+    m_openItemsMenu = plat::loadMenu(plat::programInstance(), 2);
+}
+
+void TCashBookApp::idleAction()
+{
+    const std::uint32_t now = plat::tickCount();
+    if (now - m_lastIdle < kIdleInterval)
+        return;
+    m_lastIdle = now;
+    TCashBookFrame* main = frame();
+    if (main == nullptr || main->hWindow == 0)
+        return;
+    main->refreshClock();
+    // Only ever enabled here; closing a year grays it again.
+    if (invoriaInterfaceFileExists())
+        plat::enableMenuItem(main->frameMenu(), 17, plat::MF_ENABLED);
+}
+
+bool TCashBookApp::canClose()
+{
+    TCashBookFrame* main = frame();
+    if (main == nullptr)
+        return true;
+    FrameCloseHost host(*main);
+    return runCloseCheck(host) == 1;
+}
+
+} // namespace ldg

@@ -1,0 +1,180 @@
+// TCashBookFrame: placement, toolbar, bands, command states and the start
+// dialogs of the main window.
+#include "app/ui/CashBookFrame.h"
+
+#include "app/core/BandLayout.h"
+#include "app/core/CommandTable.h"
+#include "app/core/ProcessState.h"
+#include "app/core/WindowPlacement.h"
+#include "app/ui/ErrorBox.h"
+#include "app/ui/FrameInterfaceFile.h"
+#include "app/ui/PasswordDialog.h"
+#include "app/ui/StatusBand.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/Gdi.h"
+#include "platform/qt/Menu.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/System.h"
+#include "platform/qt/VirtualKeys.h"
+#include "platform/qt/Window.h"
+#include "year/core/YearData.h"
+
+namespace ldg {
+
+using namespace plat;
+
+namespace {
+const char* const kBandNames[] = {"LEFT", "MID", "RIGHT", "LEFT2", "MID2", "RIGHT2",
+                                  "STATLEFT", "STATMID", "STATRIGHT"};
+// "&Fenster" carries the window list.
+constexpr int kWindowPopup = 4;
+} // namespace
+
+TCashBookFrame::TCashBookFrame(const std::string& title, Hmenu menu, Hfont clockFont,
+                               Hfont statusFont, std::string helpPath)
+    : TMDIFrame(title, menu, kWindowPopup), m_clockFont(clockFont), m_statusFont(statusFont),
+      m_helpPath(std::move(helpPath))
+{
+    const Placement p = loadWindowPlacement(screenWidth(), screenHeight());
+    attr.x = p.x;
+    attr.y = p.y;
+    attr.w = p.width;
+    attr.h = p.height;
+    for (const char* name : kBandNames)
+        m_bands[name] = loadBitmap(programInstance(), std::string(name));
+    yearData().clearYear();
+    bindCommands();
+}
+
+TCashBookFrame::~TCashBookFrame()
+{
+    for (auto& [name, bitmap] : m_bands)
+        if (bitmap != nullptr)
+            deleteObject(bitmap);
+    if (m_clockFont != nullptr)
+        deleteObject(m_clockFont);
+    if (m_statusFont != nullptr)
+        deleteObject(m_statusFont);
+}
+
+void TCashBookFrame::getWindowClass(WindowClass& cls) const
+{
+    TMDIFrame::getWindowClass(cls);
+    cls.iconId = 1;
+    cls.instance = programInstance();
+    // The frame paints its bands itself: never erased.
+    cls.background = getStockObject(HOLLOW_BRUSH);
+    cls.style |= CS_BYTEALIGNWINDOW;
+}
+
+void TCashBookFrame::setupWindow()
+{
+    setClientBands(kToolBandHeight, kStatusBandHeight);
+    TMDIFrame::setupWindow();
+    layoutClient();
+    for (const ToolbarButton& b : toolbarButtons())
+        createWindow("LDGBtn", "", WS_CHILD | WS_VISIBLE, b.x, b.y, b.width, b.height, hWindow, b.id, nullptr);
+    updateCommandStates();
+    if (!m_startDialogs)
+        return;
+    showAbout();
+    if (!checkPassword(hWindow, programInstance())) {
+        errorBox(hWindow, programInstance(), 29, "Ledgora");
+        m_passwordAccepted = false;
+    }
+}
+
+void TCashBookFrame::paint(Hdc dc, PaintStruct&)
+{
+    paintBands(hWindow, dc);
+}
+
+MsgResult TCashBookFrame::windowProc(MsgId message, WParam wParam, LParam lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        // A button's notification becomes the command it stands for, sent
+        // at once as if chosen from the menu.
+        if (lParam != 0) {
+            const int id = static_cast<int>(wParam & 0xFFFF);
+            const int command = commandForButton(id, processState().openItemsMode != 0);
+            if (command != 0)
+                return sendMessage(hWindow, WM_COMMAND, static_cast<WParam>(command), 0);
+        }
+        break;
+    case WM_MENUSELECT:
+        menuSelect(wParam, lParam);
+        return 0;
+    case WM_SIZE: {
+        const MsgResult r = TMDIFrame::windowProc(message, wParam, lParam);
+        invalidateRect(hWindow, nullptr, false);
+        return r;
+    }
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the program as the system menu's Close does.
+        if (wParam == VK_F1 + 3) {
+            postMessage(hWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        // The close box: the About dialog first, then the close check.
+        showAbout();
+        closeWindow();
+        return 0;
+    default:
+        break;
+    }
+    return TMDIFrame::windowProc(message, wParam, lParam);
+}
+
+void TCashBookFrame::menuSelect(WParam id, LParam flags)
+{
+    if ((static_cast<std::uintptr_t>(flags) & 0xFFFF) == MENUSELECT_CLOSED)
+        return;
+    const std::vector<int> hints = hintsForCommand(static_cast<int>(id & 0xFFFF));
+    if (hints.empty()) {
+        showStatusText(hWindow, "", true);
+        return;
+    }
+    for (int textId : hints)
+        showStatusText(hWindow, loadString(programInstance(), textId).value_or(""), true);
+}
+
+void TCashBookFrame::updateCommandStates()
+{
+    const CommandStates states = commandStates(yearData().isOpen(), invoriaInterfaceFileExists());
+    for (int id : states.enabledButtons)
+        enableWindow(getDlgItem(hWindow, id), true);
+    for (int id : states.disabledButtons)
+        enableWindow(getDlgItem(hWindow, id), false);
+    Hmenu menu = frameMenu();
+    for (int id : states.enabledItems)
+        enableMenuItem(menu, static_cast<unsigned>(id), MF_ENABLED);
+    for (int id : states.grayedItems)
+        enableMenuItem(menu, static_cast<unsigned>(id), MF_GRAYED);
+}
+
+void TCashBookFrame::refreshClock()
+{
+    if (hWindow == 0)
+        return;
+    Hdc dc = getDC(hWindow);
+    showClock(hWindow, dc);
+    releaseDC(hWindow, dc);
+}
+
+Hbitmap TCashBookFrame::bandBitmap(const std::string& name) const
+{
+    auto it = m_bands.find(name);
+    return it == m_bands.end() ? nullptr : it->second;
+}
+
+void TCashBookFrame::showAbout()
+{
+    dialogBox(programInstance(), 100, hWindow, nullptr);
+}
+
+} // namespace ldg

@@ -1,0 +1,85 @@
+// FrameCloseHost: what the close check shows and saves.
+#include "app/ui/FrameCloseHost.h"
+
+#include "app/core/ProgramSettings.h"
+#include "app/core/WindowPlacement.h"
+#include "app/ui/CashBookFrame.h"
+#include "app/ui/CommonHelpers.h"
+#include "app/ui/ErrorBox.h"
+#include "app/ui/FrameProgressSink.h"
+#include "app/ui/YesNoDialog.h"
+#include "platform/helpview/WinHelp.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/Window.h"
+#include "view/ui/BusyNotice.h"
+#include "year/core/YearData.h"
+#include "year/core/YearFile.h"
+
+namespace ldg {
+
+using namespace plat;
+
+int FrameCloseHost::ask(int dialogId)
+{
+    TYesNoDialog dialog(&m_frame, dialogId);
+    return dialog.execute();
+}
+
+int FrameCloseHost::askSaveOpenItems()
+{
+    return ask(38);
+}
+
+int FrameCloseHost::askSaveYear()
+{
+    return ask(1);
+}
+
+int FrameCloseHost::saveOpenItems()
+{
+    ShowBusyNotice(m_frame.hWindow, programInstance(), 39);
+    showWaitCursor();
+    // The open-item list arrives with its own window; until then there is
+    // nothing to write.
+    const int status = 1;
+    HideBusyNotice(m_frame.hWindow);
+    showArrowCursor();
+    return status;
+}
+
+int FrameCloseHost::saveYear()
+{
+    ShowBusyNotice(m_frame.hWindow, programInstance(), 40);
+    showWaitCursor();
+    FrameProgressSink sink(m_frame.hWindow);
+    const int status = saveYearFile(yearData(), &sink, yearData().path(),
+                                    programSettings().scrambleData != 0);
+    showArrowCursor();
+    HideBusyNotice(m_frame.hWindow);
+    return status;
+}
+
+void FrameCloseHost::showError(int status)
+{
+    errorBox(m_frame.hWindow, programInstance(), status, "Ledgora");
+}
+
+void FrameCloseHost::clearYear()
+{
+    yearData().clearYear();
+}
+
+void FrameCloseHost::writePlacement()
+{
+    if (m_frame.hWindow == 0 || isIconic(m_frame.hWindow))
+        return;
+    const Rect r = getWindowRect(m_frame.hWindow);
+    saveWindowPlacement(r.left, r.top, r.right, r.bottom);
+}
+
+void FrameCloseHost::quitHelp()
+{
+    winHelp(m_frame.hWindow, m_frame.helpPath(), HELP_QUIT);
+}
+
+} // namespace ldg

@@ -1,0 +1,56 @@
+// The frame's command table: every command of the menus, accelerators and
+// buttons bound to exactly one handler. Commands whose handlers arrive with
+// later work answer that they are not available yet, so none is silently dead.
+#include "app/ui/CashBookFrame.h"
+
+#include "app/ui/SettingsDialog.h"
+#include "platform/helpview/WinHelp.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/TApplication.h"
+
+namespace ldg {
+
+using namespace plat;
+
+namespace {
+// Year, voucher, evaluation, printing, open-item and exchange commands of
+// menu 1 and menu 2, and the transfer from Invoria (17).
+constexpr unsigned kLaterCommands[] = {
+    107, 108, 112, 3,   13,  1,   101, 102, 105, 106, 8,   6,   11,  12,  15,  10,  4,
+    14,  16,  9,   76,  77,  17,  201, 205, 210, 206, 207, 200, 208, 204,
+};
+} // namespace
+
+void TCashBookFrame::bindCommands()
+{
+    bindCommand(2, [this](TMessage&) { exitCommand(); });
+    bindCommand(5, [this](TMessage&) { showAbout(); });
+    bindCommand(203, [this](TMessage&) { showAbout(); });
+    bindCommand(7, [this](TMessage&) { settingsCommand(hWindow, programInstance()); });
+    bindCommand(118, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
+    bindCommand(202, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
+    bindCommand(324, [this](TMessage&) { cascadeChildren(); });
+    bindCommand(421, [this](TMessage&) { tileChildren(); });
+    bindCommand(513, [this](TMessage&) { arrangeIcons(); });
+    for (unsigned command : kLaterCommands)
+        bindCommand(command, [this](TMessage&) { notAvailable(); });
+}
+
+void TCashBookFrame::notAvailable()
+{
+    messageBox(hWindow, "Diese Funktion ist noch nicht verf\xFC" "gbar.", "Ledgora",
+               MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+void TCashBookFrame::exitCommand()
+{
+    // The close check runs here and once more when the window closes; by
+    // then nothing is modified and it only writes the placement again.
+    TApplication* app = TApplication::current();
+    if (app == nullptr || app->canClose())
+        closeWindow();
+}
+
+} // namespace ldg

@@ -1,0 +1,29 @@
+// FrameProgressSink: status field, message pump and cursors of the frame.
+#include "app/ui/FrameProgressSink.h"
+
+#include "app/ui/CommonHelpers.h"
+#include "app/ui/StatusBand.h"
+
+namespace ldg {
+
+void FrameProgressSink::statusText(const char* text)
+{
+    showStatusText(m_frame, text, true);
+}
+
+void FrameProgressSink::pumpMessages()
+{
+    ldg::pumpMessages();
+}
+
+void FrameProgressSink::showWaitCursor()
+{
+    ldg::showWaitCursor();
+}
+
+void FrameProgressSink::showArrowCursor()
+{
+    ldg::showArrowCursor();
+}
+
+} // namespace ldg
