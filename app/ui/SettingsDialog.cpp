@@ -107,9 +107,14 @@ void TSettingsDialog::showHelp()
 
 void settingsCommand(plat::Hwnd frame, plat::Hinstance instance)
 {
+    // The layer does not always give the focus back when a modal dialog
+    // ends; the window that had it before is the one to repaint then.
+    const plat::Hwnd focusBefore = plat::getFocus();
     TSettingsDialog dialog(frame, instance);
     dialog.execute();
-    const plat::Hwnd focus = plat::getFocus();
+    plat::Hwnd focus = plat::getFocus();
+    if (focus == 0 && plat::isWindow(focusBefore))
+        focus = focusBefore;
     if (focus != 0)
         plat::invalidateRect(focus, nullptr, true);
 }

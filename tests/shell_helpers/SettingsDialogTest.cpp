@@ -5,9 +5,12 @@
 #include "app/core/Password.h"
 #include "app/core/ProgramSettings.h"
 #include "app/ui/SettingsDialog.h"
+#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
+#include "platform/qt/TestSupport.h"
+#include "platform/qt/WinStyles.h"
 #include "platform/qt/Window.h"
 #include "year/core/Scramble.h"
 
@@ -175,6 +178,34 @@ TEST_F(SettingsDialogTest, WriteFailureShowsMessageThreeAndKeepsTheSettings)
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{ldgString(3)}));
     EXPECT_STREQ(programSettings().name, "Weber");
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(SettingsDialogTest, HelpButtonOpensTheHelpFileOfTheDataDirectory)
+{
+    bool open = false;
+    script().onDialog(12, {
+        DialogScript::press(998),
+        [&](Hwnd dlg) { open = plat::isWindow(dlg); },
+        DialogScript::press(plat::IDCANCEL),
+    });
+    run();
+    EXPECT_TRUE(open);
+    // No help file in C:\LDG here: the viewer says which file it looked for.
+    EXPECT_NE(plat::helpViewerMessage().find("C:\\LDG\\ldg.hlp"), std::string::npos)
+        << plat::helpViewerMessage();
+    plat::winHelp(0, "", plat::HELP_QUIT);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(SettingsDialogTest, TheFocusWindowIsRepaintedAfterwards)
+{
+    const Hwnd field = plat::createWindow("EDIT", "", plat::WS_CHILD | plat::WS_VISIBLE, 10, 10, 80, 20, frame(), 1);
+    plat::setFocus(field);
+    plat::runPending();
+    ASSERT_TRUE(plat::getUpdateRect(field).isEmpty());
+    script().onDialog(12, {DialogScript::press(plat::IDCANCEL)});
+    run();
+    EXPECT_FALSE(plat::getUpdateRect(field).isEmpty());
 }
 
 } // namespace
