@@ -35,6 +35,7 @@ struct DialogState {
     int defId = 0;
     Hfont font = nullptr;
     Hwnd lastFocus = 0;
+    Hwnd focusBefore = 0; // where the focus goes back after a modal run
 };
 
 std::map<Hwnd, DialogState>& dialogs()
@@ -194,6 +195,8 @@ Hwnd createDialogFromTemplate(const res::DialogTemplate& tmpl, int templateId, H
     Point origin{px(tmpl.x), py(tmpl.y)};
     if (owner != 0)
         origin = clientToScreen(owner, origin);
+    // Taken before the dialog and its controls can take the focus.
+    const Hwnd focusBefore = getFocus();
     const Hwnd dlg = createWindow(dialogClass, tmpl.caption, style & ~(WS_VISIBLE | WS_CHILD), origin.x, origin.y,
                                   px(tmpl.width), py(tmpl.height), owner, 0);
     if (dlg == 0)
@@ -201,6 +204,7 @@ Hwnd createDialogFromTemplate(const res::DialogTemplate& tmpl, int templateId, H
     DialogState& st = dialogs()[dlg];
     st.templateId = templateId;
     st.font = font;
+    st.focusBefore = focusBefore;
     Hwnd firstTab = 0;
     for (const res::ControlTemplate& c : tmpl.controls) {
         std::vector<std::string> ignored;
@@ -249,7 +253,7 @@ int runModalDialog(Hwnd dlg, Hwnd owner, bool taskModal, const std::function<voi
     if (st == nullptr)
         return -1;
     st->modal = true;
-    const Hwnd focusBefore = getFocus();
+    const Hwnd focusBefore = st->focusBefore;
     // Disable the owner (or every window of the program) while it runs.
     std::vector<Hwnd> disabled;
     for (Hwnd h : WindowTable::instance().all()) {

@@ -97,6 +97,25 @@ TEST_F(DialogTest, ModalDialogEndsWithTheButtonPressedAndFreesItsOwner)
     destroyWindow(owner);
 }
 
+TEST_F(DialogTest, FocusGoesBackToWhereItWasAfterAModalDialog)
+{
+    const Hwnd owner = createWindow(kDialogClassName, "Besitzer", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 200, 0, 0);
+    const Hwnd child = createWindow("EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, owner, 7);
+    setFocus(child);
+    ASSERT_EQ(getFocus(), child);
+    DialogScript::instance().onDialog(kPlainDialog, {DialogScript::press(IDCANCEL)});
+    // The set-up puts the focus into the dialog before the modal run starts.
+    dialogBox(testModule(), kPlainDialog, owner, [](Hwnd dlg, MsgId m, WParam, LParam, MsgResult& r) {
+        if (m != WM_INITDIALOG)
+            return false;
+        setFocus(getDlgItem(dlg, 101));
+        r = 0;
+        return true;
+    });
+    EXPECT_EQ(getFocus(), child);
+    destroyWindow(owner);
+}
+
 TEST_F(DialogTest, ModalDialogsNestAndTheInnerOneDisablesTheOuter)
 {
     const Hwnd frame = createWindow(kDialogClassName, "Rahmen", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 200, 0, 0);
