@@ -1,6 +1,7 @@
 // FrameCloseHost: what the close check shows and saves.
 #include "app/ui/FrameCloseHost.h"
 
+#include "app/core/ProcessState.h"
 #include "app/core/ProgramSettings.h"
 #include "app/core/WindowPlacement.h"
 #include "app/ui/CashBookFrame.h"
@@ -40,8 +41,9 @@ int FrameCloseHost::saveOpenItems()
     ShowBusyNotice(m_frame.hWindow, programInstance(), 39);
     showWaitCursor();
     // The open-item list arrives with its own window; until then there is
-    // nothing to write.
+    // nothing to write, and the list counts as saved.
     const int status = 1;
+    processState().openItemsModified = 0;
     HideBusyNotice(m_frame.hWindow);
     showArrowCursor();
     return status;
