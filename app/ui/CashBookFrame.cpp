@@ -95,6 +95,14 @@ MsgResult TCashBookFrame::windowProc(MsgId message, WParam wParam, LParam lParam
 {
     switch (message) {
     case WM_COMMAND:
+        // A key of the accelerator table does nothing while its menu item
+        // is grayed, as with the menu itself.
+        if (lParam == makeLong(0, 1)) {
+            const int state = getMenuState(frameMenu(), static_cast<unsigned>(wParam & 0xFFFF));
+            if (state != -1 && (state & MF_GRAYED) != 0)
+                return 0;
+            break;
+        }
         // A button's notification becomes the command it stands for, sent
         // at once as if chosen from the menu.
         if (lParam != 0) {

@@ -158,6 +158,38 @@ TEST_F(CommandStateTest, HelpButtonOpensTheHelpIndex)
     EXPECT_NE(plat::helpViewer(), nullptr);
 }
 
+TEST_F(CommandStateTest, WindowListFollowsTheChildrenInFenster)
+{
+    plat::Hmenu windows = plat::getSubMenu(app->mainMenu(), 4);
+    ASSERT_NE(windows, nullptr);
+    EXPECT_TRUE(windows->trailingList().empty());
+    auto* child = new plat::TWindow(app->frame(), "Jahrgang 2024");
+    ASSERT_TRUE(app->frame()->createChild(child));
+    plat::runPending();
+    ASSERT_EQ(windows->trailingList().size(), 1u);
+    EXPECT_EQ(windows->trailingList()[0].first, plat::MDI_FIRST_CHILD_ID);
+    // Cascade, tile and arrange are the frame's own commands.
+    for (unsigned command : {324u, 421u, 513u})
+        plat::sendMessage(frameWindow(), plat::WM_COMMAND, command, 0);
+    plat::runPending();
+    EXPECT_TRUE(boxTexts().empty());
+}
+
+TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
+{
+    // Insert is command 1, grayed without a year; F1 is the help index.
+    plat::sendMessage(frameWindow(), plat::WM_COMMAND, 1, plat::makeLong(0, 1));
+    plat::runPending();
+    EXPECT_TRUE(boxTexts().empty());
+    yearData().header().year = 2024;
+    app->frame()->updateCommandStates();
+    script().answerMessageBox(plat::IDOK);
+    plat::sendMessage(frameWindow(), plat::WM_COMMAND, 1, plat::makeLong(0, 1));
+    plat::runPending();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNotAvailable});
+    EXPECT_TRUE(unanswered.empty());
+}
+
 // Every command whose handler arrives later says so instead of doing nothing.
 TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
 {
