@@ -133,6 +133,16 @@ TEST(LdgOnXvfb, StartsShowsTheFrameAndClosesWithAltF4)
     ASSERT_TRUE(std::filesystem::exists(pc.host("c/ldg/ldg.in")));
 
     const pid_t ldg = spawn({LDG_PROGRAM}, env);
+    // A failed step leaves no program behind.
+    struct Reaper {
+        pid_t pid;
+        bool done = false;
+        ~Reaper()
+        {
+            if (!done)
+                waitFor(pid, std::chrono::seconds(0));
+        }
+    } reaper{ldg};
     const std::string xdo = "DISPLAY=" + x.display() + " timeout 20 xdotool ";
     auto findWindow = [&](const std::string& name) {
         const std::string ids = capture(xdo + "search --sync --onlyvisible --name '" + name + "' 2>/dev/null");
@@ -157,6 +167,7 @@ TEST(LdgOnXvfb, StartsShowsTheFrameAndClosesWithAltF4)
     ASSERT_FALSE(closingAbout.empty()) << "Alt+F4 did not show the About dialog";
     pressEnterIn(closingAbout);
 
+    reaper.done = true;
     EXPECT_EQ(waitFor(ldg, std::chrono::seconds(30)), 0);
     const std::string ini = pc.readHostFile("c/windows/ldg.ini");
     EXPECT_NE(ini.find("X=0"), std::string::npos) << ini;
