@@ -1,0 +1,81 @@
+// TCap: the caption strip's font, background bitmaps and column titles.
+#include "view/ui/Cap.h"
+
+#include "platform/qt/GdiConstants.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/WinStyles.h"
+
+namespace ldg {
+
+using namespace plat;
+
+namespace {
+
+struct Title {
+    int x;
+    int stringId;
+};
+// "Datum", "Beleg", "Buchungstext", "Einnahme", "Ausgabe", "USt%", "Konto".
+constexpr Title kTitles[] = {{8, 142}, {48, 143}, {88, 144}, {336, 145}, {400, 146}, {460, 147}, {492, 148}};
+constexpr int kTitleY = 3;
+
+void copyBitmap(Hdc dc, Hdc memory, Hbitmap bitmap, int x)
+{
+    if (bitmap == nullptr)
+        return;
+    const Size size = getBitmapSize(bitmap);
+    Hgdiobj old = selectObject(memory, bitmap);
+    bitBlt(dc, x, 0, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+    selectObject(memory, old);
+}
+
+} // namespace
+
+void paintCaptionStrip(Hdc dc, int clientWidth, const CaptionBitmaps& bitmaps)
+{
+    Hdc memory = createCompatibleDC(dc);
+    copyBitmap(dc, memory, bitmaps.left, 0);
+    for (int x = 8; x < clientWidth - 8; x += 32)
+        copyBitmap(dc, memory, bitmaps.mid, x);
+    copyBitmap(dc, memory, bitmaps.right, clientWidth - 8);
+    deleteDC(memory);
+}
+
+TCap::TCap(TWindow* parent, const std::string& title, CaptionBitmaps bitmaps)
+    : TWindow(parent, title), m_bitmaps(bitmaps)
+{
+    attr.style = WS_CHILD | WS_VISIBLE;
+    attr.x = attr.y = attr.w = attr.h = 0;
+    LogFont lf;
+    lf.height = 3;
+    lf.width = 3;
+    lf.weight = 700;
+    lf.faceName = "Helv";
+    m_font = createFont(lf);
+}
+
+TCap::~TCap()
+{
+    if (m_font != nullptr)
+        deleteObject(m_font);
+}
+
+void TCap::getWindowClass(WindowClass& cls) const
+{
+    TWindow::getWindowClass(cls);
+    cls.background = getStockObject(HOLLOW_BRUSH);
+}
+
+void TCap::paint(Hdc dc, PaintStruct&)
+{
+    Hgdiobj oldFont = selectObject(dc, m_font);
+    const int oldMode = setBkMode(dc, TRANSPARENT);
+    paintCaptionStrip(dc, getClientRect(hWindow).right, m_bitmaps);
+    for (const Title& t : kTitles)
+        textOut(dc, t.x, kTitleY, loadString(programInstance(), t.stringId).value_or(""));
+    setBkMode(dc, oldMode);
+    selectObject(dc, oldFont);
+}
+
+} // namespace ldg

@@ -1,0 +1,79 @@
+// TCashBookWindow: children, layout, keys, focus and close of the year's
+// window.
+#include "view/ui/CashBookWindow.h"
+
+#include "platform/qt/Menu.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/TApplication.h"
+#include "platform/qt/WinMessages.h"
+#include "platform/qt/WinStyles.h"
+#include "year/core/YearData.h"
+
+namespace ldg {
+
+using namespace plat;
+
+namespace {
+// New voucher, print, search, cancel, change.
+constexpr int kVoucherButtons[] = {23, 17, 27, 24, 25};
+constexpr unsigned kVoucherCommands[] = {1, 105, 106, 77, 76, 14, 16, 102, 101};
+constexpr unsigned kCloseYear = 108;
+} // namespace
+
+TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, CaptionBitmaps bitmaps,
+                                 TListWindow::PositionCallback positionCallback)
+    : TWindow(frame, title)
+{
+    const long count = yearData().vouchers().voucherCount();
+    caption = new TCap(this, "", bitmaps);
+    list = new TCashBookList(this, count - 1);
+    list->setPositionCallback(positionCallback);
+    list->UpdateRange(count - 1, false);
+
+    bindMessage(WM_SIZE, [this](TMessage& m) { sized(m); });
+    bindMessage(WM_KEYDOWN, [this](TMessage& m) { list->HandleKey(static_cast<int>(m.wParam)); });
+    bindMessage(WM_SETFOCUS, [this](TMessage& m) { focused(m); });
+    bindMessage(WM_CLOSE, [](TMessage&) {
+        TApplication* app = TApplication::current();
+        if (app == nullptr || app->canClose())
+            postMessage(TListWindow::mainWindowHandle(), WM_COMMAND, kCloseYear, 0);
+    });
+}
+
+TCashBookWindow::~TCashBookWindow()
+{
+    if (m_onDestroyed)
+        m_onDestroyed();
+}
+
+void TCashBookWindow::getWindowClass(WindowClass& cls) const
+{
+    TWindow::getWindowClass(cls);
+    cls.style |= CS_BYTEALIGNWINDOW;
+    cls.iconId = 2;
+    cls.instance = programInstance();
+}
+
+void TCashBookWindow::sized(TMessage& m)
+{
+    m.result = defaultProcessing(m.message, m.wParam, m.lParam);
+    const Rect client = getClientRect(hWindow);
+    moveWindow(caption->hWindow, 0, 0, client.right, TCap::kHeight, true);
+    moveWindow(list->hWindow, 0, TCap::kHeight, client.right, client.bottom - TCap::kHeight, true);
+}
+
+void TCashBookWindow::focused(TMessage& m)
+{
+    m.result = defaultProcessing(m.message, m.wParam, m.lParam);
+    const Hwnd main = TListWindow::mainWindowHandle();
+    if (main == 0)
+        return;
+    for (int id : kVoucherButtons)
+        enableWindow(getDlgItem(main, id), true);
+    if (Hmenu menu = getMenu(main); menu != nullptr)
+        for (unsigned id : kVoucherCommands)
+            enableMenuItem(menu, id, MF_ENABLED);
+}
+
+} // namespace ldg

@@ -1,0 +1,37 @@
+// TCashBookWindow: the MDI child of the open year ("Jahrgang 1993"): the
+// caption strip on top, the voucher rows below. Forwards keys to the rows,
+// switches the voucher commands on when it gets the focus, and closes by
+// asking the close check and posting "close year" (108) to the frame.
+#pragma once
+
+#include "platform/qt/TWindow.h"
+#include "view/ui/Cap.h"
+#include "view/ui/CashBookList.h"
+
+#include <functional>
+#include <string>
+
+namespace ldg {
+
+class TCashBookWindow : public plat::TWindow {
+public:
+    TCashBookWindow(plat::TWindow* frame, const std::string& caption, CaptionBitmaps bitmaps,
+                    TListWindow::PositionCallback positionCallback);
+    ~TCashBookWindow() override;
+
+    void getWindowClass(plat::WindowClass& cls) const override;
+
+    // Called from the destructor: the frame forgets its pointer.
+    void setOnDestroyed(std::function<void()> onDestroyed) { m_onDestroyed = std::move(onDestroyed); }
+
+    TCap* caption = nullptr;
+    TCashBookList* list = nullptr;
+
+private:
+    void sized(plat::TMessage& m);
+    void focused(plat::TMessage& m);
+
+    std::function<void()> m_onDestroyed;
+};
+
+} // namespace ldg
