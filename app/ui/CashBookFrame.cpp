@@ -19,6 +19,7 @@
 #include "platform/qt/System.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/Window.h"
+#include "view/ui/CashBookWindow.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -172,6 +173,18 @@ void TCashBookFrame::refreshClock()
     Hdc dc = getDC(hWindow);
     showClock(hWindow, dc);
     releaseDC(hWindow, dc);
+}
+
+TCashBookWindow* TCashBookFrame::cashBookWindow() const
+{
+    if (m_cashBook == 0 || !isWindow(m_cashBook))
+        return nullptr;
+    return dynamic_cast<TCashBookWindow*>(TWindow::fromHandle(m_cashBook));
+}
+
+void TCashBookFrame::setCashBookWindow(TCashBookWindow* window)
+{
+    m_cashBook = window != nullptr ? window->hWindow : 0;
 }
 
 Hbitmap TCashBookFrame::bandBitmap(const std::string& name) const

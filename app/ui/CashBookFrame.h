@@ -11,6 +11,8 @@
 
 namespace ldg {
 
+class TCashBookWindow;
+
 class TCashBookFrame : public plat::TMDIFrame {
 public:
     // Takes the two status fonts (deleted with the frame); `helpPath` is the
@@ -41,6 +43,11 @@ public:
     // the bare frame switch them off.
     void setStartDialogs(bool on) { m_startDialogs = on; }
 
+    // The open year's window; nullptr while no year is open (the window
+    // goes with its handle, so the frame keeps the handle).
+    TCashBookWindow* cashBookWindow() const;
+    void setCashBookWindow(TCashBookWindow* window);
+
     // Command 17 and every command whose handler comes later.
     void notAvailable();
     void showAbout();
@@ -56,6 +63,7 @@ private:
     std::map<std::string, plat::Hbitmap> m_bands;
     bool m_passwordAccepted = true;
     bool m_startDialogs = true;
+    plat::Hwnd m_cashBook = 0;
 };
 
 } // namespace ldg

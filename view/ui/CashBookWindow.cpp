@@ -41,12 +41,6 @@ TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, Capti
     });
 }
 
-TCashBookWindow::~TCashBookWindow()
-{
-    if (m_onDestroyed)
-        m_onDestroyed();
-}
-
 void TCashBookWindow::getWindowClass(WindowClass& cls) const
 {
     TWindow::getWindowClass(cls);

@@ -8,7 +8,6 @@
 #include "view/ui/Cap.h"
 #include "view/ui/CashBookList.h"
 
-#include <functional>
 #include <string>
 
 namespace ldg {
@@ -17,12 +16,8 @@ class TCashBookWindow : public plat::TWindow {
 public:
     TCashBookWindow(plat::TWindow* frame, const std::string& caption, CaptionBitmaps bitmaps,
                     TListWindow::PositionCallback positionCallback);
-    ~TCashBookWindow() override;
 
     void getWindowClass(plat::WindowClass& cls) const override;
-
-    // Called from the destructor: the frame forgets its pointer.
-    void setOnDestroyed(std::function<void()> onDestroyed) { m_onDestroyed = std::move(onDestroyed); }
 
     TCap* caption = nullptr;
     TCashBookList* list = nullptr;
@@ -30,8 +25,6 @@ public:
 private:
     void sized(plat::TMessage& m);
     void focused(plat::TMessage& m);
-
-    std::function<void()> m_onDestroyed;
 };
 
 } // namespace ldg

@@ -14,9 +14,7 @@ namespace ldg {
 
 using namespace plat;
 
-namespace {
-
-Hfont makeFont(const std::string& faceName, int size, int& lineHeight, int& charWidth)
+TListWindow::ListFont TListWindow::makeFont(const std::string& faceName, int size)
 {
     LogFont lf;
     lf.height = size;
@@ -28,19 +26,20 @@ Hfont makeFont(const std::string& faceName, int size, int& lineHeight, int& char
     Hdc dc = getDC(0);
     Hgdiobj old = selectObject(dc, font);
     const TextMetrics tm = getTextMetrics(dc);
-    lineHeight = std::max(1, tm.height + tm.externalLeading);
-    charWidth = getTextExtent(dc, "w").cx;
+    ListFont result{font, std::max(1, tm.height + tm.externalLeading), getTextExtent(dc, "w").cx};
     selectObject(dc, old);
     releaseDC(0, dc);
-    return font;
+    return result;
 }
-
-} // namespace
 
 TListWindow::TListWindow(TWindow* parent, const std::string& title, const std::string& faceName, int fontSize,
                          long initialLastIndex)
-    : TWindow(parent, title),
-      m_font(makeFont(faceName, fontSize, m_lineHeight, m_charWidth)),
+    : TListWindow(parent, title, makeFont(faceName, fontSize), initialLastIndex)
+{
+}
+
+TListWindow::TListWindow(TWindow* parent, const std::string& title, ListFont font, long initialLastIndex)
+    : TWindow(parent, title), m_font(font.font), m_lineHeight(font.lineHeight), m_charWidth(font.charWidth),
       m_logic(m_lineHeight, initialLastIndex)
 {
     attr.style = WS_CHILD | WS_VISIBLE | WS_VSCROLL;

@@ -48,6 +48,15 @@ protected:
     void rowsPainted(plat::Hdc dc);
 
 private:
+    struct ListFont {
+        plat::Hfont font;
+        int lineHeight; // text height plus external leading
+        int charWidth;  // width of "w"
+    };
+    // Measured on the screen: the window does not exist yet.
+    static ListFont makeFont(const std::string& faceName, int size);
+    TListWindow(plat::TWindow* parent, const std::string& title, ListFont font, long initialLastIndex);
+
     // ListWindowSurface
     void invertRow(int y) override;
     void scrollAndUpdate(int dy) override;
@@ -57,9 +66,9 @@ private:
 
     void bindMessages();
 
-    plat::Hfont m_font = nullptr;
-    int m_lineHeight = 1;
-    int m_charWidth = 1;
+    plat::Hfont m_font;
+    int m_lineHeight;
+    int m_charWidth;
     PositionCallback m_positionCallback = nullptr;
     ListWindowLogic m_logic;
     // The paint's context while a paint runs; the bar is drawn into it.

@@ -1,0 +1,191 @@
+// The cash book window opened from a year file: its caption, the rows and
+// the bar painted, expenses in red with the option, the caption strip, and
+// the keys moving the selection exactly as the list logic does.
+#include "CashBookFixture.h"
+
+#include "app/core/ProgramSettings.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/TestSupport.h"
+#include "platform/qt/VirtualKeys.h"
+#include "platform/qt/WinMessages.h"
+#include "platform/qt/Window.h"
+#include "platform/qt/Menu.h"
+#include "view/core/ListWindowLogic.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+
+namespace ldg::test {
+
+namespace {
+
+// Pixels of the band [top, bottom) that are not white, and those that are
+// pure red.
+struct Ink {
+    int dark = 0;
+    int red = 0;
+    int total = 0;
+};
+
+Ink inkIn(const QImage& image, int top, int bottom)
+{
+    Ink ink;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ++ink.total;
+            if (c != QColor(255, 255, 255))
+                ++ink.dark;
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++ink.red;
+        }
+    return ink;
+}
+
+} // namespace
+
+
+TEST_F(CashBookTest, OpenedYearShowsItsRowsWithTheBarOnTheLastRow)
+{
+    programSettings().expensesInRed = 1;
+    writeYear(2024, {{"02.01.2024", "1", 100.0f, 0.0f, 1},
+                     {"05.01.2024", "2", 0.0f, 25.5f, 1},
+                     {"03.02.2024", "3", 40.0f, 0.0f, 2}});
+    openYear(2024);
+    ASSERT_TRUE(unanswered.empty()) << unanswered.front();
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(plat::getWindowText(window->hWindow), "Jahrgang 2024");
+    EXPECT_EQ(plat::getClassName(window->list->hWindow), "xalLIST");
+    EXPECT_EQ(plat::getClassName(window->caption->hWindow), "TCap");
+    TCashBookList& list = *window->list;
+    EXPECT_EQ(list.lastIndex(), 2);
+    EXPECT_EQ(list.topIndex(), 2);
+    EXPECT_EQ(list.selectedIndex(), 2);
+
+    // The last row alone at the top, under the bar: mostly black.
+    const int h = list.lineHeight();
+    QImage shot = plat::grabClient(list.hWindow);
+    Ink bar = inkIn(shot, 0, h);
+    EXPECT_GT(bar.dark, bar.total * 3 / 4);
+    EXPECT_EQ(inkIn(shot, h, 2 * h).dark, 0);
+
+    // Home: every row painted, the bar on the first, the expense red.
+    plat::sendMessage(window->hWindow, plat::WM_KEYDOWN, plat::VK_HOME, 0);
+    plat::runPending();
+    EXPECT_EQ(list.topIndex(), 0);
+    EXPECT_EQ(list.selectedIndex(), 0);
+    shot = plat::grabClient(list.hWindow);
+    bar = inkIn(shot, 0, h);
+    EXPECT_GT(bar.dark, bar.total * 3 / 4);
+    const Ink second = inkIn(shot, h, 2 * h);
+    const Ink third = inkIn(shot, 2 * h, 3 * h);
+    EXPECT_GT(second.dark, 50);
+    EXPECT_GT(second.red, 10);
+    EXPECT_GT(third.dark, 50);
+    EXPECT_EQ(third.red, 0);
+    EXPECT_EQ(inkIn(shot, 3 * h + 1, shot.height()).dark, 0);
+
+    // Without the option the expense is black.
+    programSettings().expensesInRed = 0;
+    plat::invalidateRect(list.hWindow, nullptr, true);
+    plat::runPending();
+    EXPECT_EQ(inkIn(plat::grabClient(list.hWindow), h, 2 * h).red, 0);
+}
+
+TEST_F(CashBookTest, CaptionStripShowsItsBitmapsAndTitles)
+{
+    writeYearOf(2024, 3);
+    openYear(2024);
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    const QImage strip = plat::grabClient(window->caption->hWindow);
+    ASSERT_EQ(strip.height(), 20);
+    // Painted all over by the bitmaps: no untouched white column.
+    const Ink all = inkIn(strip, 0, 20);
+    EXPECT_GT(all.dark, all.total / 2);
+    EXPECT_EQ(plat::getWindowRect(window->list->hWindow).top - plat::getWindowRect(window->caption->hWindow).top, 20);
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<unsigned> keys;
+};
+
+class CashBookKeyTest : public CashBookTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(CashBookKeyTest, KeysMoveTheSelectionAsTheLogicSays)
+{
+    writeYearOf(2024, 100);
+    openYear(2024);
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    TCashBookList& list = *window->list;
+    ListWindowLogic expected(list.lineHeight(), 99);
+    expected.setClientHeight(plat::getClientRect(list.hWindow).bottom);
+    for (unsigned key : GetParam().keys) {
+        plat::sendMessage(window->hWindow, plat::WM_KEYDOWN, key, 0);
+        plat::runPending();
+        expected.handleKey(static_cast<int>(key));
+        ASSERT_EQ(list.topIndex(), expected.topIndex()) << "after key " << key;
+        ASSERT_EQ(list.selectedIndex(), expected.selectedIndex()) << "after key " << key;
+        ASSERT_EQ(list.selectionY(), expected.selectionY()) << "after key " << key;
+    }
+    // The bar stands where the selection is.
+    const QImage shot = plat::grabClient(list.hWindow);
+    const Ink bar = inkIn(shot, list.selectionY(), list.selectionY() + list.lineHeight());
+    EXPECT_GT(bar.dark, bar.total * 3 / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CashBookKeyTest,
+    ::testing::Values(
+        KeyCase{"Home", {plat::VK_HOME}},
+        KeyCase{"HomeThenDown", {plat::VK_HOME, plat::VK_DOWN, plat::VK_DOWN}},
+        KeyCase{"DownPastTheWindow", std::vector<unsigned>(40, plat::VK_DOWN)},
+        KeyCase{"HomeDownsPastTheBottom", [] {
+            std::vector<unsigned> k{plat::VK_HOME};
+            k.insert(k.end(), 40, plat::VK_DOWN);
+            return k;
+        }()},
+        KeyCase{"HomeThenEnd", {plat::VK_HOME, plat::VK_DOWN, plat::VK_END}},
+        KeyCase{"UpFromTheTop", {plat::VK_UP, plat::VK_UP}},
+        KeyCase{"LeftAndRightDoNothing", {plat::VK_HOME, plat::VK_LEFT, plat::VK_RIGHT}}),
+    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CashBookTest, RightClickSelectsTheRowAndAsksForTheChange)
+{
+    writeYearOf(2024, 10);
+    openYear(2024);
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    plat::sendMessage(window->hWindow, plat::WM_KEYDOWN, plat::VK_HOME, 0);
+    plat::runPending();
+    const int h = window->list->lineHeight();
+    const std::vector<unsigned> commands = frameCommandsOf([&] {
+        plat::sendMessage(window->list->hWindow, plat::WM_RBUTTONDOWN, 0,
+                          plat::makeLong(5, static_cast<unsigned>(2 * h + 1)));
+        plat::runPending();
+    });
+    EXPECT_EQ(window->list->selectedIndex(), 2);
+    EXPECT_EQ(window->list->selectionY(), 2 * h);
+    EXPECT_EQ(commands, std::vector<unsigned>{101});
+}
+
+TEST_F(CashBookTest, FocusSwitchesTheVoucherCommandsOn)
+{
+    writeYearOf(2024, 2);
+    openYear(2024);
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    const plat::Hwnd frame = frameWindow();
+    plat::enableWindow(plat::getDlgItem(frame, 23), false);
+    plat::enableMenuItem(plat::getMenu(frame), 101, plat::MF_GRAYED);
+    plat::sendMessage(window->hWindow, plat::WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(plat::isWindowEnabled(plat::getDlgItem(frame, 23)));
+    EXPECT_EQ(plat::getMenuState(plat::getMenu(frame), 101) & plat::MF_GRAYED, 0);
+}
+
+} // namespace ldg::test

@@ -1,0 +1,181 @@
+// Commands 107, 112 and 108 on the frame: the year lists, a missing year,
+// the overwrite warning, the save prompt's three answers with the file left
+// or written, and a failed load.
+#include "CashBookFixture.h"
+
+#include "app/core/ProcessState.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/Menu.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/TestSupport.h"
+#include "platform/qt/WinMessages.h"
+#include "platform/qt/Window.h"
+#include "year/core/YearData.h"
+
+#include <filesystem>
+
+namespace ldg::test {
+
+using plat::DialogScript;
+
+TEST_F(CashBookTest, OpenYearListsFiftyOneYearsAroundToday)
+{
+    int count = 0;
+    int selected = -1;
+    std::string first;
+    script().onDialog(11, {[&](plat::Hwnd dlg) {
+                               count = static_cast<int>(plat::sendDlgItemMessage(dlg, 657, plat::CB_GETCOUNT, 0, 0));
+                               selected = static_cast<int>(plat::sendDlgItemMessage(dlg, 657, plat::CB_GETCURSEL, 0, 0));
+                               char text[9] = {};
+                               plat::sendDlgItemMessage(dlg, 657, plat::CB_GETLBTEXT, 0, reinterpret_cast<plat::LParam>(text));
+                               first = text;
+                           },
+                           DialogScript::press(2)});
+    command(107);
+    EXPECT_EQ(count, 51);
+    EXPECT_EQ(selected, 25);
+    EXPECT_EQ(first, "1999");
+    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_EQ(cashBook(), nullptr);
+}
+
+TEST_F(CashBookTest, OpeningAMissingYearSaysSoAndChangesNothing)
+{
+    script().answerMessageBox(1);
+    openYear(2023);
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_EQ(boxTexts()[0], "Der von Ihnen gew\xE4hlte Jahrgang existiert nicht!\nBitte zuerst neu anlegen.");
+    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_EQ(cashBook(), nullptr);
+}
+
+TEST_F(CashBookTest, AnInvalidYearFileShowsItsMessageAndOpensNothing)
+{
+    pc->writeHostFile("c/ldg/ldg.24", std::string(40, 'x'));
+    script().answerMessageBox(1);
+    openYear(2024);
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_NE(processState().lastStatus, 1);
+    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_EQ(cashBook(), nullptr);
+}
+
+TEST_F(CashBookTest, OpenedYearEnablesTheYearCommands)
+{
+    writeYearOf(2024, 5);
+    openYear(2024);
+    ASSERT_TRUE(yearData().isOpen());
+    EXPECT_EQ(yearData().vouchers().voucherCount(), 5);
+    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_EQ(plat::getMenuState(plat::getMenu(frameWindow()), 108) & plat::MF_GRAYED, 0);
+    EXPECT_NE(plat::getMenuState(plat::getMenu(frameWindow()), 107) & plat::MF_GRAYED, 0);
+}
+
+TEST_F(CashBookTest, NewYearOnAnExistingYearCancelledAtTheWarningLeavesEverything)
+{
+    writeYearOf(2024, 4);
+    const std::string before = fileBytes(hostYearFile(2024));
+    script().onDialog(10, {DialogScript::selectString(778, "2024"), DialogScript::press(1)});
+    script().onDialog(4, {DialogScript::press(2)});
+    command(112);
+    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{10, 4}));
+    EXPECT_TRUE(unanswered.empty());
+    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_EQ(cashBook(), nullptr);
+    EXPECT_EQ(fileBytes(hostYearFile(2024)), before);
+}
+
+TEST_F(CashBookTest, NewYearConfirmedOverAnExistingOneStartsEmptyAndKeepsTheFile)
+{
+    writeYearOf(2024, 4);
+    const std::string before = fileBytes(hostYearFile(2024));
+    script().onDialog(10, {DialogScript::selectString(778, "2024"), DialogScript::press(1)});
+    script().onDialog(4, {DialogScript::press(1)});
+    command(112);
+    ASSERT_TRUE(yearData().isOpen());
+    EXPECT_EQ(yearData().header().year, 2024);
+    EXPECT_EQ(yearData().vouchers().voucherCount(), 0);
+    ASSERT_NE(cashBook(), nullptr);
+    EXPECT_EQ(plat::getWindowText(cashBook()->hWindow), "Jahrgang 2024");
+    EXPECT_EQ(cashBook()->list->lastIndex(), -1);
+    EXPECT_EQ(fileBytes(hostYearFile(2024)), before);
+}
+
+TEST_F(CashBookTest, NewYearWithoutFileAsksNoWarning)
+{
+    script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
+    command(112);
+    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{10}));
+    ASSERT_NE(cashBook(), nullptr);
+    EXPECT_EQ(plat::getWindowText(cashBook()->hWindow), "Jahrgang 2030");
+    EXPECT_FALSE(std::filesystem::exists(hostYearFile(2030)));
+}
+
+struct CloseCase {
+    const char* name;
+    int answer;
+    bool closed;
+    bool saved;
+};
+
+class CloseYearTest : public CashBookTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseYearTest, ModifiedYearAsksWhetherToSave)
+{
+    const CloseCase& c = GetParam();
+    writeYearOf(2024, 3);
+    openYear(2024);
+    ASSERT_NE(cashBook(), nullptr);
+    const std::string before = fileBytes(hostYearFile(2024));
+    yearData().vouchers().head()->voucher.income = 77.0f;
+    processState().yearModified = 1;
+    script().onDialog(1, {DialogScript::press(c.answer)});
+    command(108);
+    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11, 1}));
+    EXPECT_TRUE(unanswered.empty());
+    EXPECT_EQ(yearData().isOpen(), !c.closed);
+    EXPECT_EQ(cashBook() == nullptr, c.closed);
+    EXPECT_EQ(processState().yearModified, c.closed ? 0 : 1);
+    EXPECT_EQ(lastCloseAnswer, c.answer);
+    const std::string after = fileBytes(hostYearFile(2024));
+    EXPECT_EQ(after != before, c.saved);
+    EXPECT_EQ(std::filesystem::exists(hostYearFile(2024) + "~"), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseYearTest,
+    ::testing::Values(CloseCase{"Yes", 6, true, true}, CloseCase{"No", 7, true, false},
+                      CloseCase{"Cancel", 2, false, false}),
+    [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CashBookTest, UnmodifiedYearClosesWithoutAQuestion)
+{
+    writeYearOf(2024, 3);
+    openYear(2024);
+    command(108);
+    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11}));
+    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_EQ(cashBook(), nullptr);
+    EXPECT_NE(plat::getMenuState(plat::getMenu(frameWindow()), 108) & plat::MF_GRAYED, 0);
+}
+
+TEST_F(CashBookTest, ClosingTheWindowRunsTheCloseCheckAndAsksTheFrameToCloseTheYear)
+{
+    writeYearOf(2024, 3);
+    openYear(2024);
+    ASSERT_NE(cashBook(), nullptr);
+    processState().yearModified = 1;
+    script().onDialog(1, {DialogScript::press(7)});
+    const std::vector<unsigned> commands = frameCommandsOf([this] {
+        plat::sendMessage(cashBook()->hWindow, plat::WM_CLOSE, 0, 0);
+        plat::runPending();
+    });
+    // The close check asked and discarded; the window stays until the
+    // year is closed.
+    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11, 1}));
+    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_NE(cashBook(), nullptr);
+    EXPECT_EQ(commands, std::vector<unsigned>{108});
+}
+
+} // namespace ldg::test
