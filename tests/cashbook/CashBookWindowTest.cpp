@@ -11,6 +11,7 @@
 #include "platform/qt/Window.h"
 #include "platform/qt/Menu.h"
 #include "view/core/ListWindowLogic.h"
+#include "year/core/YearData.h"
 
 #include <algorithm>
 #include <vector>
@@ -94,6 +95,71 @@ TEST_F(CashBookTest, OpenedYearShowsItsRowsWithTheBarOnTheLastRow)
     plat::invalidateRect(list.hWindow, nullptr, true);
     plat::runPending();
     EXPECT_EQ(inkIn(plat::grabClient(list.hWindow), h, 2 * h).red, 0);
+}
+
+// Black pixels in one pixel row.
+int blackIn(const QImage& image, int y)
+{
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+        n += image.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
+    return n;
+}
+
+TEST_F(CashBookTest, MonthLineAndZeroValuesFollowTheOptions)
+{
+    writeYear(2024, {{"02.01.2024", "1", 100.0f, 0.0f, 1},
+                     {"05.01.2024", "2", 50.0f, 0.0f, 1},
+                     {"03.02.2024", "3", 40.0f, 0.0f, 2}});
+    openYear(2024);
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    TCashBookList& list = *window->list;
+    plat::sendMessage(window->hWindow, plat::WM_KEYDOWN, plat::VK_HOME, 0);
+    plat::runPending();
+    const int h = list.lineHeight();
+    const int width = plat::getClientRect(list.hWindow).right;
+    QImage shot = plat::grabClient(list.hWindow);
+    EXPECT_LT(blackIn(shot, 2 * h), width / 2);
+    const int plainInk = inkIn(shot, h, 2 * h).dark;
+
+    // The line along the top of the first February row, and only there.
+    programSettings().monthLines = 1;
+    plat::invalidateRect(list.hWindow, nullptr, true);
+    plat::runPending();
+    shot = plat::grabClient(list.hWindow);
+    EXPECT_GT(blackIn(shot, 2 * h), width * 9 / 10);
+    EXPECT_LT(blackIn(shot, h), width / 2);
+
+    // Zero expenses and VAT rates drawn as amounts.
+    programSettings().monthLines = 0;
+    programSettings().showZeroAmounts = 1;
+    plat::invalidateRect(list.hWindow, nullptr, true);
+    plat::runPending();
+    EXPECT_GT(inkIn(plat::grabClient(list.hWindow), h, 2 * h).dark, plainInk + 20);
+    programSettings().showZeroAmounts = 0;
+}
+
+TEST_F(CashBookTest, UpdateRangeAfterTheLastRowWentSelectsTheNewLastRow)
+{
+    writeYearOf(2024, 5);
+    openYear(2024);
+    TCashBookWindow* window = cashBook();
+    ASSERT_NE(window, nullptr);
+    TCashBookList& list = *window->list;
+    ASSERT_EQ(list.selectedIndex(), 4);
+    VoucherList& vouchers = yearData().vouchers();
+    VoucherNode* last = vouchers.tail();
+    vouchers.unlinkVoucher(last);
+    list.UpdateRange(vouchers.voucherCount() - 1, true);
+    plat::runPending();
+    EXPECT_EQ(list.lastIndex(), 3);
+    EXPECT_EQ(list.topIndex(), 3);
+    EXPECT_EQ(list.selectedIndex(), 3);
+    EXPECT_EQ(list.selectionY(), 0);
+    const QImage shot = plat::grabClient(list.hWindow);
+    const Ink bar = inkIn(shot, 0, list.lineHeight());
+    EXPECT_GT(bar.dark, bar.total * 3 / 4);
 }
 
 TEST_F(CashBookTest, CaptionStripShowsItsBitmapsAndTitles)
