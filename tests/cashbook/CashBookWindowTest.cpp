@@ -200,20 +200,25 @@ TEST_P(CashBookKeyTest, KeysMoveTheSelectionAsTheLogicSays)
         ASSERT_EQ(list.selectedIndex(), expected.selectedIndex()) << "after key " << key;
         ASSERT_EQ(list.selectionY(), expected.selectionY()) << "after key " << key;
     }
-    // The bar stands where the selection is.
+    // The bar stands where the selection is, and the pixels moved by line
+    // scrolls are those a full repaint gives.
     const QImage shot = plat::grabClient(list.hWindow);
     const Ink bar = inkIn(shot, list.selectionY(), list.selectionY() + list.lineHeight());
     EXPECT_GT(bar.dark, bar.total * 3 / 4);
+    plat::invalidateRect(list.hWindow, nullptr, true);
+    plat::runPending();
+    EXPECT_TRUE(plat::grabClient(list.hWindow) == shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CashBookKeyTest,
     ::testing::Values(
         KeyCase{"Home", {plat::VK_HOME}},
         KeyCase{"HomeThenDown", {plat::VK_HOME, plat::VK_DOWN, plat::VK_DOWN}},
-        KeyCase{"DownPastTheWindow", std::vector<unsigned>(40, plat::VK_DOWN)},
-        KeyCase{"HomeDownsPastTheBottom", [] {
+        KeyCase{"DownOnTheLastRowDoesNothing", std::vector<unsigned>(3, plat::VK_DOWN)},
+        KeyCase{"LinesPastTheBottomAndBackPastTheTop", [] {
             std::vector<unsigned> k{plat::VK_HOME};
-            k.insert(k.end(), 40, plat::VK_DOWN);
+            k.insert(k.end(), 70, plat::VK_DOWN);
+            k.insert(k.end(), 60, plat::VK_UP);
             return k;
         }()},
         KeyCase{"HomeThenEnd", {plat::VK_HOME, plat::VK_DOWN, plat::VK_END}},

@@ -61,6 +61,25 @@ TEST_F(CashBookTest, AnInvalidYearFileShowsItsMessageAndOpensNothing)
     EXPECT_EQ(cashBook(), nullptr);
 }
 
+TEST_F(CashBookTest, AnOverfullYearSaysSoAndStaysOpenWithTheFirstVouchers)
+{
+    writeYearOf(2024, 32767);
+    // One record more than a year holds: a copy of the last one.
+    std::string bytes = fileBytes(hostYearFile(2024));
+    bytes += bytes.substr(bytes.size() - 170);
+    pc->writeHostFile("c/ldg/ldg.24", bytes);
+    script().answerMessageBox(1);
+    openYear(2024);
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_EQ(boxTexts()[0].rfind("Die Jahrgangsdatei enth\xE4lt mehr als 32767 Belege!", 0), 0u);
+    EXPECT_EQ(processState().lastStatus, 250);
+    ASSERT_TRUE(yearData().isOpen());
+    EXPECT_EQ(yearData().vouchers().voucherCount(), 32767);
+    ASSERT_NE(cashBook(), nullptr);
+    EXPECT_EQ(cashBook()->list->lastIndex(), 32766);
+    EXPECT_EQ(cashBook()->list->topIndex(), 32766);
+}
+
 TEST_F(CashBookTest, OpenedYearEnablesTheYearCommands)
 {
     writeYearOf(2024, 5);
