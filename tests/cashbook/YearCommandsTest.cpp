@@ -12,6 +12,7 @@
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "year/core/YearData.h"
+#include "year/core/YearFile.h"
 
 #include <filesystem>
 
@@ -129,6 +130,42 @@ TEST_F(CashBookTest, NewYearWithoutFileAsksNoWarning)
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(plat::getWindowText(cashBook()->hWindow), "Jahrgang 2030");
     EXPECT_FALSE(std::filesystem::exists(hostYearFile(2030)));
+}
+
+TEST_F(CashBookTest, ANewYearIsWrittenByTheSaveOnClosing)
+{
+    script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
+    command(112);
+    ASSERT_NE(cashBook(), nullptr);
+    processState().yearModified = 1;
+    script().onDialog(1, {DialogScript::press(6)});
+    command(108);
+    EXPECT_EQ(lastCloseAnswer, 6);
+    EXPECT_EQ(cashBook(), nullptr);
+    YearData saved;
+    ASSERT_EQ(loadYearFile(saved, nullptr, "C:\\LDG\\ldg.30"), 1);
+    EXPECT_EQ(saved.header().year, 2030);
+    EXPECT_EQ(saved.vouchers().voucherCount(), 0);
+}
+
+TEST_F(CashBookTest, ASaveRefusedWhileBusyKeepsTheYearOpen)
+{
+    writeYearOf(2024, 3);
+    openYear(2024);
+    const std::string before = fileBytes(hostYearFile(2024));
+    processState().yearModified = 1;
+    processState().busy = 1;
+    script().onDialog(1, {DialogScript::press(6)});
+    script().answerMessageBox(1);
+    command(108);
+    EXPECT_EQ(lastCloseAnswer, 2);
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_EQ(processState().lastStatus, 118);
+    EXPECT_TRUE(yearData().isOpen());
+    EXPECT_NE(cashBook(), nullptr);
+    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_EQ(fileBytes(hostYearFile(2024)), before);
+    processState().busy = 0;
 }
 
 struct CloseCase {
