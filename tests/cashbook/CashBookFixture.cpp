@@ -29,20 +29,20 @@ void CashBookTest::SetUp()
     script().setUnansweredHandler([this](const std::string& what) { unanswered.push_back(what); });
 }
 
-void CashBookTest::writeYear(int year, const std::vector<VoucherSpec>& vouchers)
+void CashBookTest::writeYear(int year, const std::vector<VoucherFields>& vouchers)
 {
     YearData data;
     data.header().year = static_cast<int16_t>(year);
-    for (const VoucherSpec& spec : vouchers) {
+    for (const VoucherFields& f : vouchers) {
         VoucherNode* node = VoucherList::newVoucher();
         Voucher& v = node->voucher;
-        std::strncpy(v.bookingDate, spec.date, sizeof v.bookingDate - 1);
-        std::snprintf(v.voucherNumber, sizeof v.voucherNumber, "%5s", spec.number);
+        std::strncpy(v.bookingDate, f.date, sizeof v.bookingDate - 1);
+        std::snprintf(v.voucherNumber, sizeof v.voucherNumber, "%5s", f.number);
         std::snprintf(v.bookingText, sizeof v.bookingText, "%-40s", "Beleg");
         std::strcpy(v.account, "Kasse");
-        v.income = spec.income;
-        v.expense = spec.expense;
-        v.month = static_cast<int16_t>(spec.month);
+        v.income = f.income;
+        v.expense = f.expense;
+        v.month = static_cast<int16_t>(f.month);
         data.vouchers().append(node);
     }
     const std::string path = "C:\\LDG\\" + yearFileBaseName(year);
@@ -53,7 +53,7 @@ void CashBookTest::writeYearOf(int year, int count)
 {
     std::vector<std::string> dates;
     std::vector<std::string> numbers;
-    std::vector<VoucherSpec> specs;
+    std::vector<VoucherFields> rows;
     dates.reserve(static_cast<std::size_t>(count));
     numbers.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -64,9 +64,9 @@ void CashBookTest::writeYearOf(int year, int count)
         numbers.push_back(std::to_string(i + 1));
     }
     for (int i = 0; i < count; ++i)
-        specs.push_back({dates[static_cast<std::size_t>(i)].c_str(), numbers[static_cast<std::size_t>(i)].c_str(),
+        rows.push_back({dates[static_cast<std::size_t>(i)].c_str(), numbers[static_cast<std::size_t>(i)].c_str(),
                          10.0f, 0.0f, i / 28 + 1});
-    writeYear(year, specs);
+    writeYear(year, rows);
 }
 
 void CashBookTest::openYear(int year)

@@ -13,7 +13,7 @@
 
 namespace ldg::test {
 
-struct VoucherSpec {
+struct VoucherFields {
     const char* date;   // "dd.mm.yyyy"
     const char* number; // right-aligned in 5 characters
     float income;
@@ -26,7 +26,7 @@ protected:
     void SetUp() override;
 
     // Writes ldg.NN of `year` with these vouchers in this order.
-    void writeYear(int year, const std::vector<VoucherSpec>& vouchers);
+    void writeYear(int year, const std::vector<VoucherFields>& vouchers);
     // `count` vouchers of 10.00 income each, one a day from January.
     void writeYearOf(int year, int count);
     // Command 107 with the year chosen in dialog 11.
