@@ -4,6 +4,7 @@
 #include "app/ui/CashBookFrame.h"
 
 #include "app/ui/SettingsDialog.h"
+#include "app/ui/YearCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -18,7 +19,7 @@ namespace {
 // Year, voucher, evaluation, printing, open-item and exchange commands of
 // menu 1 and menu 2, and the transfer from Invoria (17).
 constexpr unsigned kLaterCommands[] = {
-    107, 108, 112, 3,   13,  1,   101, 102, 105, 106, 8,   6,   11,  12,  15,  10,  4,
+    3,   13,  1,   101, 102, 105, 106, 8,   6,   11,  12,  15,  10,  4,
     14,  16,  9,   76,  77,  17,  201, 205, 210, 206, 207, 200, 208, 204,
 };
 } // namespace
@@ -31,6 +32,9 @@ void TCashBookFrame::bindCommands()
     bindCommand(7, [this](TMessage&) { settingsCommand(hWindow, programInstance()); });
     bindCommand(118, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
     bindCommand(202, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
+    bindCommand(107, [this](TMessage&) { openYearCommand(*this); });
+    bindCommand(112, [this](TMessage&) { newYearCommand(*this); });
+    bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });
