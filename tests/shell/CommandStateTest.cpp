@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"SettingsDialog", 22, false, 12, false, false},
                       ButtonCase{"SettingsInOpenItems", 22, true, 12, false, false},
                       ButtonCase{"About", 19, false, 100, false, false},
-                      ButtonCase{"NewYearNotYet", 14, false, 0, true, false},
+                      ButtonCase{"NewYearDialog", 14, false, 10, false, false},
                       ButtonCase{"CaptureOpenItemNotYet", 23, true, 0, true, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
