@@ -140,6 +140,8 @@ void paintButton(Hwnd hwnd, Hdc dc, const ButtonState& st)
 
 MsgResult buttonControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam)
 {
+    if (MsgResult font = 0; handleFontMessage(hwnd, message, wParam, lParam, font))
+        return font;
     switch (message) {
     case WM_CREATE:
         states()[hwnd] = ButtonState{};
@@ -148,13 +150,6 @@ MsgResult buttonControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LPa
         states().erase(hwnd);
         forgetControlFont(hwnd);
         return 0;
-    case WM_SETFONT:
-        setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
-        if (lParam != 0)
-            invalidateRect(hwnd, nullptr, true);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<MsgResult>(controlFont(hwnd));
     case WM_GETDLGCODE: {
         const std::uint32_t k = kind(hwnd);
         if (k == BS_GROUPBOX)

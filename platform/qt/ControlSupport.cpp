@@ -50,6 +50,23 @@ void forgetControlFont(Hwnd hwnd)
     fonts().erase(hwnd);
 }
 
+bool handleFontMessage(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam,
+                       MsgResult& result)
+{
+    if (message == WM_SETFONT) {
+        setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
+        if (lParam != 0)
+            invalidateRect(hwnd, nullptr, true);
+        result = 0;
+        return true;
+    }
+    if (message == WM_GETFONT) {
+        result = reinterpret_cast<MsgResult>(controlFont(hwnd));
+        return true;
+    }
+    return false;
+}
+
 void notifyParent(Hwnd control, unsigned code)
 {
     const Hwnd parent = getParent(control);

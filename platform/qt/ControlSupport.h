@@ -6,6 +6,7 @@
 #include "platform/qt/Gdi.h"
 #include "platform/qt/WinTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ Hfont dialogFont();
 Hfont controlFont(Hwnd hwnd);
 void setControlFont(Hwnd hwnd, Hfont font);
 void forgetControlFont(Hwnd hwnd);
+// WM_SETFONT (redrawing when asked) and WM_GETFONT, the same for every
+// control; true when `message` was one of them, with its result.
+bool handleFontMessage(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam,
+                       MsgResult& result);
 
 // WM_COMMAND(id, control | code << 16) to the parent.
 void notifyParent(Hwnd control, unsigned code);

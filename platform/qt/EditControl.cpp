@@ -173,6 +173,8 @@ void moveCaret(Hwnd hwnd, EditState& st, int to, bool extend)
 
 MsgResult editControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam)
 {
+    if (MsgResult font = 0; handleFontMessage(hwnd, message, wParam, lParam, font))
+        return font;
     switch (message) {
     case WM_CREATE: {
         EditState st;
@@ -184,13 +186,6 @@ MsgResult editControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LPara
         states().erase(hwnd);
         forgetControlFont(hwnd);
         return 0;
-    case WM_SETFONT:
-        setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
-        if (lParam != 0)
-            invalidateRect(hwnd, nullptr, true);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<MsgResult>(controlFont(hwnd));
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_ERASEBKGND:

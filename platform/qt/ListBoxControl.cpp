@@ -168,18 +168,13 @@ MsgResult listBoxControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LP
     if (st == nullptr)
         return defWindowProc(hwnd, message, wParam, lParam);
     ListState& s = *st;
+    if (MsgResult font = 0; handleFontMessage(hwnd, message, wParam, lParam, font))
+        return font;
     switch (message) {
     case WM_NCDESTROY:
         forgetControlFont(hwnd);
         states().erase(hwnd);
         return 0;
-    case WM_SETFONT:
-        setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
-        if (lParam != 0)
-            invalidateRect(hwnd, nullptr, true);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<MsgResult>(controlFont(hwnd));
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_ERASEBKGND:

@@ -49,17 +49,12 @@ std::vector<std::string> wrapLines(Hdc dc, const std::string& text, int width, b
 
 MsgResult staticControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam)
 {
+    if (MsgResult font = 0; handleFontMessage(hwnd, message, wParam, lParam, font))
+        return font;
     switch (message) {
     case WM_NCDESTROY:
         forgetControlFont(hwnd);
         return 0;
-    case WM_SETFONT:
-        setControlFont(hwnd, reinterpret_cast<Hfont>(wParam));
-        if (lParam != 0)
-            invalidateRect(hwnd, nullptr, true);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<MsgResult>(controlFont(hwnd));
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_ERASEBKGND:
