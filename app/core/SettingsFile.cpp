@@ -41,21 +41,13 @@ int saveSettings(ProgramSettings& settings, const PrintOptions& print, const std
     // being lost.
     upgradePassword(settings);
 
-    // Written beside the old file and moved into place, so that a full disk
-    // never leaves a truncated ldg.in behind.
-    const std::string temporary = path + "$";
-    dos::DosFile file = dos::DosFile::create(temporary);
-    if (!file.isOpen())
+    // Scrambled in a copy, so the record in memory stays plain; written
+    // beside the old file and moved into place, so that a full disk never
+    // leaves a truncated ldg.in behind.
+    ProgramSettings image = settings;
+    scrambleBlock(&image, sizeof image);
+    if (!dos::DosFile::writeWhole(path, &image, sizeof image))
         return kStatusWriteError;
-    scrambleBlock(&settings, sizeof settings);
-    long written = file.write(&settings, sizeof settings);
-    unscrambleBlock(&settings, sizeof settings);
-    bool ok = written == static_cast<long>(sizeof settings) && file.flush();
-    file.close();
-    if (!ok || !dos::DosFile::replace(temporary, path)) {
-        dos::DosFile::remove(temporary);
-        return kStatusWriteError;
-    }
     return kStatusOk;
 }
 

@@ -30,25 +30,13 @@ std::optional<std::vector<std::string>> readAccountFile(const std::string& path)
 
 bool writeAccountFile(const std::string& path, const std::vector<std::string>& names)
 {
-    // Written beside the old file and moved into place: a full disk must not
-    // leave a cut-off account list behind.
-    const std::string temporary = path + "$";
-    dos::DosFile file = dos::DosFile::create(temporary);
-    if (!file.isOpen())
-        return false;
-    bool ok = true;
-    for (const auto& name : names) {
-        char record[kAccountRecordSize] = {};
-        std::memcpy(record, name.data(), std::min(name.size(), kAccountRecordSize - 1));
-        ok = ok && file.write(record, sizeof record) == static_cast<long>(sizeof record);
+    std::string records(names.size() * kAccountRecordSize, '\0');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t n = std::min(names[i].size(), kAccountRecordSize - 1);
+        names[i].copy(&records[i * kAccountRecordSize], n);
     }
-    ok = ok && file.flush();
-    file.close();
-    if (!ok || !dos::DosFile::replace(temporary, path)) {
-        dos::DosFile::remove(temporary);
-        return false;
-    }
-    return true;
+    // Replaced whole: a full disk must not leave a cut-off account list behind.
+    return dos::DosFile::writeWhole(path, records.data(), records.size());
 }
 
 } // namespace ldg

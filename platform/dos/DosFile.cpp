@@ -172,4 +172,19 @@ bool DosFile::link(const std::string& from, const std::string& to)
            ::link(source->c_str(), target->c_str()) == 0;
 }
 
+bool DosFile::writeWhole(const std::string& dosPath, const void* bytes, std::size_t count)
+{
+    const std::string temporary = dosPath + "$";
+    DosFile file = create(temporary);
+    if (!file.isOpen())
+        return false;
+    bool ok = file.write(bytes, count) == static_cast<long>(count) && file.flush();
+    file.close();
+    if (!ok || !replace(temporary, dosPath)) {
+        remove(temporary);
+        return false;
+    }
+    return true;
+}
+
 } // namespace ldg::dos

@@ -49,6 +49,9 @@ public:
     static bool replace(const std::string& from, const std::string& to);
     // Makes `to` a second name of `from` (both stay); false where the disk cannot.
     static bool link(const std::string& from, const std::string& to);
+    // Replaces the whole content of a file: written beside it as name + "$",
+    // flushed, then moved over it. A failure leaves the old file whole.
+    static bool writeWhole(const std::string& dosPath, const void* bytes, std::size_t count);
 
 private:
     explicit DosFile(int fd) : m_fd(fd) {}

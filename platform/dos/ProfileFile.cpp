@@ -102,23 +102,7 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines)
     std::string content;
     for (const auto& line : lines)
         content += line + "\r\n";
-    std::string temporary = path + "$";
-    {
-        DosFile file = DosFile::create(temporary);
-        if (!file.isOpen())
-            return false;
-        if (file.write(content.data(), content.size()) != static_cast<long>(content.size()) ||
-            !file.flush()) {
-            file.close();
-            DosFile::remove(temporary);
-            return false;
-        }
-    }
-    if (!DosFile::replace(temporary, path)) {
-        DosFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return DosFile::writeWhole(path, content.data(), content.size());
 }
 
 } // namespace
