@@ -9,13 +9,18 @@ namespace ldg {
 
 std::string formatAmountAs(const char* format, double x)
 {
+    return formatAmountWith(format, x, IntlDecimalChar());
+}
+
+std::string formatAmountWith(const char* format, double x, char decimal)
+{
     char buffer[64];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(buffer, sizeof buffer, format, x);
 #pragma GCC diagnostic pop
     std::string text = buffer;
-    replaceChar(text, '.', IntlDecimalChar());
+    replaceChar(text, '.', decimal);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/Password.h"
 
+#include "app/core/FixedField.h"
 #include "app/core/ProgramSettings.h"
 #include "platform/dos/Codepage.h"
 
@@ -13,11 +14,6 @@ bool sodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
     return ready;
-}
-
-std::string fieldText(const char* field, std::size_t size)
-{
-    return std::string(field, strnlen(field, size));
 }
 
 } // namespace
@@ -39,11 +35,11 @@ bool passwordMatches(const ProgramSettings& s, const std::string& typed)
 {
     std::string capitals = toCapitals(typed.substr(0, 31));
     if (s.passwordHash[0] != '\0') {
-        std::string hash = fieldText(s.passwordHash, sizeof s.passwordHash);
+        std::string hash = fieldText(s.passwordHash);
         return sodiumReady() &&
                crypto_pwhash_str_verify(hash.c_str(), capitals.c_str(), capitals.size()) == 0;
     }
-    std::string old = fieldText(s.oldPassword, sizeof s.oldPassword);
+    std::string old = fieldText(s.oldPassword);
     return !old.empty() && toCapitals(old) == capitals;
 }
 
@@ -72,7 +68,7 @@ bool upgradePassword(ProgramSettings& s)
 {
     if (s.oldPassword[0] == '\0')
         return true;
-    return setPassword(s, fieldText(s.oldPassword, sizeof s.oldPassword));
+    return setPassword(s, fieldText(s.oldPassword));
 }
 
 } // namespace ldg

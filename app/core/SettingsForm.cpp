@@ -2,6 +2,7 @@
 
 #include "app/core/NumberParsing.h"
 #include "app/core/Password.h"
+#include "app/core/FixedField.h"
 #include "app/core/ProgramSettings.h"
 
 #include <algorithm>
@@ -9,19 +10,6 @@
 
 namespace ldg {
 namespace {
-
-template <std::size_t N>
-void store(char (&field)[N], const std::string& text, std::size_t maxLength)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min({text.size(), maxLength, N - 1}));
-}
-
-template <std::size_t N>
-std::string load(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 // Blanks and digits after an optional sign (the integer check of the
 // postcode field).
@@ -44,17 +32,17 @@ bool validPostcode(const char* text)
 SettingsFields SettingsForm::fieldsFrom(const ProgramSettings& s)
 {
     SettingsFields f;
-    f.name = load(s.name);
-    f.firstName = load(s.firstName);
-    f.street = load(s.street);
-    f.country = load(s.country);
-    f.postcode = load(s.postcode);
-    f.town = load(s.town);
-    f.telephone = load(s.telephone);
-    f.fax = load(s.fax);
-    f.vatDefault = load(s.vatDefault);
-    f.taxNumber = load(s.taxNumber);
-    f.password = s.passwordHash[0] != '\0' ? std::string() : load(s.oldPassword);
+    f.name = fieldText(s.name);
+    f.firstName = fieldText(s.firstName);
+    f.street = fieldText(s.street);
+    f.country = fieldText(s.country);
+    f.postcode = fieldText(s.postcode);
+    f.town = fieldText(s.town);
+    f.telephone = fieldText(s.telephone);
+    f.fax = fieldText(s.fax);
+    f.vatDefault = fieldText(s.vatDefault);
+    f.taxNumber = fieldText(s.taxNumber);
+    f.password = s.passwordHash[0] != '\0' ? std::string() : fieldText(s.oldPassword);
     f.showZeroAmounts = s.showZeroAmounts != 0;
     f.expensesInRed = s.expensesInRed != 0;
     f.monthLines = s.monthLines != 0;
@@ -64,27 +52,27 @@ SettingsFields SettingsForm::fieldsFrom(const ProgramSettings& s)
 
 SettingsVerdict SettingsForm::accept(ProgramSettings& s, const SettingsFields& f, char decimal)
 {
-    store(s.name, f.name, 47);
-    store(s.firstName, f.firstName, 31);
-    store(s.street, f.street, 47);
-    store(s.country, f.country, 15);
-    store(s.postcode, f.postcode, 7);
-    store(s.town, f.town, 47);
-    store(s.telephone, f.telephone, 23);
-    store(s.fax, f.fax, 23);
-    store(s.vatDefault, f.vatDefault, 7);
-    store(s.taxNumber, f.taxNumber, 15);
+    storeField(s.name, f.name, 47);
+    storeField(s.firstName, f.firstName, 31);
+    storeField(s.street, f.street, 47);
+    storeField(s.country, f.country, 15);
+    storeField(s.postcode, f.postcode, 7);
+    storeField(s.town, f.town, 47);
+    storeField(s.telephone, f.telephone, 23);
+    storeField(s.fax, f.fax, 23);
+    storeField(s.vatDefault, f.vatDefault, 7);
+    storeField(s.taxNumber, f.taxNumber, 15);
     if (!f.password.empty()) {
         // A typed password waits in the older field until the save hashes it.
         setPassword(s, std::string());
         if (f.password.find_first_not_of(' ') != std::string::npos)
-            store(s.oldPassword, toCapitals(f.password), 15);
+            storeField(s.oldPassword, toCapitals(f.password), 15);
     }
 
-    std::string vat = load(s.vatDefault);
+    std::string vat = fieldText(s.vatDefault);
     bool ok = false;
     parseDecimal(vat, ok, decimal);
-    store(s.vatDefault, vat, 7);
+    storeField(s.vatDefault, vat, 7);
     if (!ok)
         return {25, 111};
     if (!validPostcode(s.postcode))

@@ -1,6 +1,7 @@
 #include "view/core/VoucherSearch.h"
 
 #include "app/core/FileTests.h"
+#include "app/core/FixedField.h"
 #include "app/core/NumberParsing.h"
 #include "app/core/TextFields.h"
 #include "year/core/VoucherList.h"
@@ -10,13 +11,6 @@
 
 namespace ldg {
 namespace {
-
-template <std::size_t N>
-void copyField(char (&field)[N], const std::string& text, std::size_t maxLength)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min({text.size(), maxLength, N - 1}));
-}
 
 char foldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
@@ -87,7 +81,7 @@ void FindNextVoucher(SearchState& state, const VoucherList& list)
     if (state.criteria.voucherNumber[0] != '\0') {
         std::string number(state.criteria.voucherNumber, strnlen(state.criteria.voucherNumber, 6));
         padLeft(number, 5, ' ');
-        copyField(state.criteria.voucherNumber, number, 5);
+        storeField(state.criteria.voucherNumber, number, 5);
     }
     for (; node; node = node->next, ++index) {
         if (matchesCriteria(state.criteria, state.andMode, node->voucher)) {
@@ -102,12 +96,12 @@ int startSearch(SearchState& state, const SearchFields& f, const VoucherList& li
 {
     Voucher& c = state.criteria;
     std::memset(&c, 0, sizeof c);
-    copyField(c.bookingDate, f.date, 10);
+    storeField(c.bookingDate, f.date, 10);
     std::string number = f.number.substr(0, 5);
     if (!number.empty())
         padLeft(number, 5, ' ');
-    copyField(c.voucherNumber, number, 5);
-    copyField(c.bookingText, f.text, 40);
+    storeField(c.voucherNumber, number, 5);
+    storeField(c.bookingText, f.text, 40);
     bool ok = false;
     if (!f.income.empty()) {
         std::string text = f.income;
@@ -123,7 +117,7 @@ int startSearch(SearchState& state, const SearchFields& f, const VoucherList& li
     if (static_cast<float>(c.expense) == 0.0f)
         c.expense = 0.0f;
     if (f.account)
-        copyField(c.account, *f.account, 49);
+        storeField(c.account, *f.account, 49);
     if (isAllZero(&c, sizeof c))
         return 17;
     state.andMode = f.andMode;

@@ -1,6 +1,8 @@
 #include "vouchers/core/VoucherForm.h"
 
+#include "app/core/AmountText.h"
 #include "app/core/DateText.h"
+#include "app/core/FixedField.h"
 #include "app/core/NumberParsing.h"
 #include "app/core/ProcessState.h"
 #include "app/core/TextFields.h"
@@ -8,25 +10,11 @@
 #include "year/core/YearData.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace ldg {
 namespace {
-
-template <std::size_t N>
-void copyField(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
-template <std::size_t N>
-std::string fieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 VoucherVerdict refuse(int message, int focus) { return {message, focus, false, nullptr}; }
 
@@ -74,20 +62,20 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
         return discard(41, 115);
     std::string date = f.date;
     padRight(date, 10, ' ');
-    copyField(v.bookingDate, date);
+    storeField(v.bookingDate, date);
 
     int16_t number = parseInteger(f.number, ok);
     if (!ok || number <= 0)
         return discard(18, 110);
     std::string numberText = f.number;
     padLeft(numberText, 5, ' ');
-    copyField(v.voucherNumber, numberText);
+    storeField(v.voucherNumber, numberText);
 
     if (f.text.empty())
         return discard(28, 111);
     std::string text = f.text;
     padRight(text, 40, ' ');
-    copyField(v.bookingText, text);
+    storeField(v.bookingText, text);
 
     std::string vat = f.vat;
     float rate = static_cast<float>(parseDecimal(vat, ok, decimal));
@@ -103,7 +91,7 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
 
     if (!f.account)
         return discard(52, 0);
-    copyField(v.account, *f.account);
+    storeField(v.account, *f.account);
 
     makeSortKey(v, list.sortKind());
     v.month = static_cast<int16_t>(std::atoi(std::string(v.bookingDate + 3, 2).c_str()));
@@ -127,13 +115,7 @@ VoucherFields VoucherForm::fieldsFrom(const Voucher& v, char decimal)
     trimBlanks(f.number);
     f.text = fieldText(v.bookingText);
     trimBlanks(f.text);
-    auto amount = [decimal](float x) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%-.2f", static_cast<double>(x));
-        std::string s = buffer;
-        replaceChar(s, '.', decimal);
-        return s;
-    };
+    auto amount = [decimal](float x) { return formatAmountWith("%-.2f", x, decimal); };
     f.income = amount(v.income);
     f.expense = amount(v.expense);
     f.vat = amount(v.vatRate);

@@ -1,26 +1,12 @@
 #include "vouchers/core/YearAmounts.h"
 
+#include "app/core/AmountText.h"
 #include "app/core/NumberParsing.h"
 #include "app/core/ProcessState.h"
-#include "app/core/TextFields.h"
 #include "year/core/YearData.h"
 
-#include <cstdio>
 
 namespace ldg {
-namespace {
-
-std::string amountText(float x, char decimal)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(x));
-    std::string text = buffer;
-    replaceChar(text, '.', decimal);
-    return text;
-}
-
-} // namespace
-
 bool removeVoucherAt(YearData& year, int position, bool& negative)
 {
     negative = false;
@@ -35,7 +21,7 @@ bool removeVoucherAt(YearData& year, int position, bool& negative)
 
 std::string openingBalanceText(const YearData& year, char decimal)
 {
-    return amountText(year.header().openingBalance, decimal);
+    return formatAmountWith("%.2f", year.header().openingBalance, decimal);
 }
 
 int setOpeningBalance(YearData& year, const std::string& text, char decimal)
@@ -57,7 +43,7 @@ int setOpeningBalance(YearData& year, const std::string& text, char decimal)
 
 std::string cashBalanceText(const YearData& year, const std::string& currency, char decimal)
 {
-    return currency + " " + amountText(year.cashBalance(), decimal) + ".-";
+    return currency + " " + formatAmountWith("%.2f", year.cashBalance(), decimal) + ".-";
 }
 
 } // namespace ldg
