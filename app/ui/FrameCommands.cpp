@@ -19,8 +19,34 @@ namespace {
 // Year, voucher, evaluation, printing, open-item and exchange commands of
 // menu 1 and menu 2, and the transfer from Invoria (17).
 constexpr unsigned kLaterCommands[] = {
-    3,   13,  1,   101, 102, 105, 106, 8,   6,   11,  12,  15,  10,  4,
-    14,  16,  9,   76,  77,  17,  201, 205, 210, 206, 207, 200, 208, 204,
+    3,
+    13,
+    1,
+    101,
+    102,
+    105,
+    106,
+    8,
+    6,
+    11,
+    12,
+    15,
+    10,
+    4,
+    14,
+    16,
+    9,
+    76,
+    77,
+    17,
+    201,
+    205,
+    210,
+    206,
+    207,
+    200,
+    208,
+    204,
 };
 } // namespace
 

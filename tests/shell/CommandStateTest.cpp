@@ -193,8 +193,36 @@ TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
 // Every command whose handler arrives later says so instead of doing nothing.
 TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
 {
-    const int later[] = {3, 13, 1, 101, 102, 105, 106, 8, 6, 11, 12, 15, 10, 4,
-                         14, 16, 9, 76, 77, 17, 201, 205, 210, 206, 207, 200, 208, 204};
+    const int later[] = {
+        3,
+        13,
+        1,
+        101,
+        102,
+        105,
+        106,
+        8,
+        6,
+        11,
+        12,
+        15,
+        10,
+        4,
+        14,
+        16,
+        9,
+        76,
+        77,
+        17,
+        201,
+        205,
+        210,
+        206,
+        207,
+        200,
+        208,
+        204,
+    };
     for (int command : later) {
         script().answerMessageBox(plat::IDOK);
         plat::sendMessage(frameWindow(), plat::WM_COMMAND, static_cast<plat::WParam>(command), 0);
