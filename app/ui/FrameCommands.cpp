@@ -10,6 +10,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "vouchers/ui/YearVoucherCommands.h"
 
 namespace ldg {
 
@@ -23,19 +24,15 @@ constexpr unsigned kLaterCommands[] = {
     13,
     1,
     101,
-    102,
     105,
     106,
-    8,
     6,
     11,
     12,
     15,
     10,
     4,
-    14,
     16,
-    9,
     76,
     77,
     17,
@@ -61,6 +58,10 @@ void TCashBookFrame::bindCommands()
     bindCommand(107, [this](TMessage&) { openYearCommand(*this); });
     bindCommand(112, [this](TMessage&) { newYearCommand(*this); });
     bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
+    bindCommand(102, [this](TMessage&) { cancelVoucherCommand(*this); });
+    bindCommand(14, [this](TMessage&) { renumberCommand(*this); });
+    bindCommand(9, [this](TMessage&) { openingBalanceCommand(*this); });
+    bindCommand(8, [this](TMessage&) { cashBalanceCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

@@ -19,6 +19,7 @@
 #include "platform/qt/System.h"
 #include "view/ui/BusyNotice.h"
 #include "view/ui/CashBookWindow.h"
+#include "vouchers/ui/YearVoucherCommands.h"
 #include "year/core/Status.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
@@ -123,8 +124,7 @@ void newYearCommand(TCashBookFrame& frame)
         return;
 
     frame.closeChildren();
-    // The opening balance of the new year (command 9) is asked here once
-    // that command exists.
+    openingBalanceCommand(frame);
     openCashBookWindow(frame, yearData().header().year);
     frame.tileChildren();
 }

@@ -84,6 +84,8 @@ void CashBookTest::command(unsigned id)
         newYearCommand(frame);
     else if (id == 108)
         lastCloseAnswer = closeYearCommand(frame);
+    else
+        plat::sendMessage(frame.hWindow, plat::WM_COMMAND, static_cast<plat::WParam>(id), 0);
     plat::runPending();
 }
 

@@ -31,7 +31,8 @@ protected:
     void writeYearOf(int year, int count);
     // Command 107 with the year chosen in dialog 11.
     void openYear(int year);
-    // 107, 112 or 108 run as the frame's handlers run them.
+    // 107, 112 or 108 run as the frame's handlers run them (108 keeps its
+    // answer); any other command is sent to the frame.
     void command(unsigned id);
     int lastCloseAnswer = 0;
     TCashBookWindow* cashBook() const;

@@ -111,6 +111,7 @@ TEST_F(CashBookTest, NewYearConfirmedOverAnExistingOneStartsEmptyAndKeepsTheFile
     writeYearOf(2024, 4);
     const std::string before = fileBytes(hostYearFile(2024));
     script().onDialog(10, {DialogScript::selectString(778, "2024"), DialogScript::press(1)});
+    script().onDialog(16, {DialogScript::press(2)});
     script().onDialog(4, {DialogScript::press(1)});
     command(112);
     ASSERT_TRUE(yearData().isOpen());
@@ -122,11 +123,15 @@ TEST_F(CashBookTest, NewYearConfirmedOverAnExistingOneStartsEmptyAndKeepsTheFile
     EXPECT_EQ(fileBytes(hostYearFile(2024)), before);
 }
 
-TEST_F(CashBookTest, NewYearWithoutFileAsksNoWarning)
+TEST_F(CashBookTest, NewYearWithoutFileAsksNoWarningButTheOpeningBalance)
 {
     script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
+    script().onDialog(16, {DialogScript::setText(5668, "150,50"), DialogScript::press(1)});
     command(112);
-    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{10}));
+    EXPECT_EQ(script().openedDialogs(), (std::vector<int>{10, 16}));
+    EXPECT_TRUE(unanswered.empty());
+    EXPECT_FLOAT_EQ(yearData().header().openingBalance, 150.5f);
+    EXPECT_EQ(processState().yearModified, 1);
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(plat::getWindowText(cashBook()->hWindow), "Jahrgang 2030");
     EXPECT_FALSE(std::filesystem::exists(hostYearFile(2030)));
@@ -135,6 +140,7 @@ TEST_F(CashBookTest, NewYearWithoutFileAsksNoWarning)
 TEST_F(CashBookTest, ANewYearIsWrittenByTheSaveOnClosing)
 {
     script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
+    script().onDialog(16, {DialogScript::press(2)});
     command(112);
     ASSERT_NE(cashBook(), nullptr);
     processState().yearModified = 1;

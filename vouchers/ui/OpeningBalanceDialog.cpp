@@ -1,0 +1,60 @@
+// Dialog 16: field 5668 (decimal), static 16 (currency), help 998.
+#include "vouchers/ui/OpeningBalanceDialog.h"
+
+#include "app/core/DataPath.h"
+#include "app/ui/ErrorBox.h"
+#include "platform/helpview/WinHelp.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "view/core/IntlSettings.h"
+#include "view/ui/EntryFilters.h"
+#include "vouchers/core/YearAmounts.h"
+#include "year/core/YearData.h"
+
+#include <optional>
+#include <string>
+
+namespace ldg {
+
+using namespace plat;
+
+namespace {
+constexpr int kBalanceField = 5668;
+constexpr int kCurrencyText = 16;
+constexpr int kHelpButton = 998;
+constexpr int kHelpKeyword = 110;
+} // namespace
+
+TOpeningBalanceDialog::TOpeningBalanceDialog(TWindow* parent) : TDialog(parent, 16)
+{
+    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+}
+
+void TOpeningBalanceDialog::setupWindow()
+{
+    setItemText(kBalanceField, openingBalanceText(yearData(), IntlDecimalChar()));
+    setItemText(kCurrencyText, IntlCurrency());
+    AttachDecimalFilter(item(kBalanceField), programInstance(), IntlDecimalChar());
+}
+
+void TOpeningBalanceDialog::ok()
+{
+    const int message = setOpeningBalance(yearData(), itemText(kBalanceField), IntlDecimalChar());
+    if (message != 0)
+        errorBox(hWindow, programInstance(), message, "Ledgora");
+    if (message == 5) {
+        setDialogFocus(hWindow, item(kBalanceField));
+        return;
+    }
+    closeWindow(message == 0 ? IDOK : IDCANCEL);
+}
+
+void TOpeningBalanceDialog::showHelp()
+{
+    const std::optional<std::string> keyword = loadString(programInstance(), kHelpKeyword);
+    winHelp(hWindow, dataFilePath("ldg.hlp"), HELP_KEY, keyword.value_or(""));
+}
+
+} // namespace ldg

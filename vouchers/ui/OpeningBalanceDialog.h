@@ -1,0 +1,23 @@
+// TOpeningBalanceDialog: dialog 16, the year's opening balance with the
+// Windows currency beside it. No Cancel button: Escape or the close box
+// leave the balance as it was.
+#pragma once
+
+#include "platform/qt/TDialog.h"
+
+namespace ldg {
+
+class TOpeningBalanceDialog : public plat::TDialog {
+public:
+    explicit TOpeningBalanceDialog(plat::TWindow* parent);
+
+    void setupWindow() override;
+    // An unreadable number keeps the dialog open (message 5); a balance that
+    // would go negative is refused (message 1) and the dialog closes.
+    void ok() override;
+
+private:
+    void showHelp();
+};
+
+} // namespace ldg

@@ -1,0 +1,15 @@
+// The commands on the open year's vouchers beyond entering and changing one:
+// cancel the selected voucher (102), renumber a range (14), set the opening
+// balance (9, also right after a new year) and show the cash balance (8).
+#pragma once
+
+namespace ldg {
+
+class TCashBookFrame;
+
+void cancelVoucherCommand(TCashBookFrame& frame);
+void renumberCommand(TCashBookFrame& frame);
+void openingBalanceCommand(TCashBookFrame& frame);
+void cashBalanceCommand(TCashBookFrame& frame);
+
+} // namespace ldg
