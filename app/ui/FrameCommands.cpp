@@ -5,6 +5,7 @@
 
 #include "app/ui/SettingsDialog.h"
 #include "app/ui/YearCommands.h"
+#include "evaluations/ui/AccountsDialog.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -31,7 +32,6 @@ constexpr unsigned kLaterCommands[] = {
     11,
     12,
     15,
-    10,
     4,
     14,
     16,
@@ -61,6 +61,7 @@ void TCashBookFrame::bindCommands()
     bindCommand(107, [this](TMessage&) { openYearCommand(*this); });
     bindCommand(112, [this](TMessage&) { newYearCommand(*this); });
     bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
+    bindCommand(10, [this](TMessage&) { accountsCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

@@ -206,7 +206,6 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
         11,
         12,
         15,
-        10,
         4,
         14,
         16,
