@@ -11,6 +11,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "vouchers/ui/VoucherCommands.h"
 
 namespace ldg {
 
@@ -22,8 +23,6 @@ namespace {
 constexpr unsigned kLaterCommands[] = {
     3,
     13,
-    1,
-    101,
     102,
     105,
     106,
@@ -61,6 +60,8 @@ void TCashBookFrame::bindCommands()
     bindCommand(107, [this](TMessage&) { openYearCommand(*this); });
     bindCommand(112, [this](TMessage&) { newYearCommand(*this); });
     bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
+    bindCommand(1, [this](TMessage&) { newVoucherCommand(*this); });
+    bindCommand(101, [this](TMessage&) { changeVoucherCommand(*this); });
     bindCommand(10, [this](TMessage&) { accountsCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
