@@ -5,12 +5,14 @@
 
 #include "app/ui/SettingsDialog.h"
 #include "app/ui/YearCommands.h"
+#include "evaluations/ui/AccountsDialog.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
 #include "vouchers/ui/YearVoucherCommands.h"
+#include "vouchers/ui/VoucherCommands.h"
 
 namespace ldg {
 
@@ -22,15 +24,12 @@ namespace {
 constexpr unsigned kLaterCommands[] = {
     3,
     13,
-    1,
-    101,
     105,
     106,
     6,
     11,
     12,
     15,
-    10,
     4,
     16,
     76,
@@ -62,6 +61,9 @@ void TCashBookFrame::bindCommands()
     bindCommand(14, [this](TMessage&) { renumberCommand(*this); });
     bindCommand(9, [this](TMessage&) { openingBalanceCommand(*this); });
     bindCommand(8, [this](TMessage&) { cashBalanceCommand(*this); });
+    bindCommand(1, [this](TMessage&) { newVoucherCommand(*this); });
+    bindCommand(101, [this](TMessage&) { changeVoucherCommand(*this); });
+    bindCommand(10, [this](TMessage&) { accountsCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

@@ -181,12 +181,17 @@ TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
     plat::sendMessage(frameWindow(), plat::WM_COMMAND, 1, plat::makeLong(0, 1));
     plat::runPending();
     EXPECT_TRUE(boxTexts().empty());
+    // With a year it opens the entry dialog.
+    const std::size_t dialogsBefore = script().openedDialogs().size();
     yearData().header().year = 2024;
     app->frame()->updateCommandStates();
-    script().answerMessageBox(plat::IDOK);
+    pc->writeHostFile("c/ldg/ldg.gr", "");
+    script().onDialog(3, {DialogScript::press(plat::IDCANCEL)});
     plat::sendMessage(frameWindow(), plat::WM_COMMAND, 1, plat::makeLong(0, 1));
     plat::runPending();
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNotAvailable});
+    EXPECT_TRUE(boxTexts().empty());
+    ASSERT_EQ(script().openedDialogs().size(), dialogsBefore + 1);
+    EXPECT_EQ(script().openedDialogs().back(), 3);
     EXPECT_TRUE(unanswered.empty());
 }
 
@@ -196,15 +201,12 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
     const int later[] = {
         3,
         13,
-        1,
-        101,
         105,
         106,
         6,
         11,
         12,
         15,
-        10,
         4,
         16,
         76,

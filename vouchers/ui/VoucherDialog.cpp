@@ -1,0 +1,106 @@
+// Dialog 3's shared part: fields 115, 110-114, list 99, group box 198 and
+// help 998; the checks themselves are VoucherForm's.
+#include "vouchers/ui/VoucherDialog.h"
+
+#include "app/core/DataPath.h"
+#include "app/core/FixedField.h"
+#include "app/core/ProgramSettings.h"
+#include "app/ui/CommonHelpers.h"
+#include "app/ui/ErrorBox.h"
+#include "evaluations/ui/AccountListBox.h"
+#include "platform/helpview/WinHelp.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/Window.h"
+#include "view/core/IntlSettings.h"
+#include "view/ui/EntryFilters.h"
+#include "year/core/YearData.h"
+
+#include <optional>
+#include <string>
+
+namespace ldg {
+
+namespace {
+constexpr int kVoucherDialog = 3;
+constexpr int kHelpButton = 998;
+} // namespace
+
+TVoucherDialog::TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, int captionId, int helpKeywordId)
+    : TDialog(owner, kVoucherDialog, module), m_module(module), m_captionId(captionId),
+      m_helpKeywordId(helpKeywordId)
+{
+    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+}
+
+void TVoucherDialog::setupWindow()
+{
+    if (const std::optional<std::string> caption = plat::loadString(m_module, m_captionId))
+        plat::setWindowText(hWindow, *caption);
+    const char decimal = IntlDecimalChar();
+    for (int id : {kNumberField, kIncomeField, kExpenseField, kVatField})
+        AttachDecimalFilter(item(id), m_module, decimal);
+    LoadAccountList(item(kAccountList), m_module);
+}
+
+VoucherFields TVoucherDialog::readFields() const
+{
+    VoucherFields f;
+    f.date = itemText(kDateField);
+    f.number = itemText(kNumberField);
+    f.text = itemText(kTextField);
+    f.income = itemText(kIncomeField);
+    f.expense = itemText(kExpenseField);
+    f.vat = itemText(kVatField);
+    const auto selected = sendItemMessage(kAccountList, plat::LB_GETCURSEL);
+    if (selected != plat::LB_ERR) {
+        const auto index = static_cast<plat::WParam>(selected);
+        const auto length = sendItemMessage(kAccountList, plat::LB_GETTEXTLEN, index);
+        std::string account(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+        sendItemMessage(kAccountList, plat::LB_GETTEXT, index, reinterpret_cast<plat::LParam>(account.data()));
+        account.resize(account.find('\0'));
+        f.account = account;
+    }
+    return f;
+}
+
+void TVoucherDialog::prepareNextVoucher()
+{
+    setItemText(kNumberField, VoucherForm::nextNumber(yearData()));
+    setItemText(kIncomeField, "");
+    setItemText(kExpenseField, "");
+    setItemText(kTextField, "");
+    setItemText(kVatField, fieldText(programSettings().vatDefault));
+    plat::invalidateRect(item(kDataGroup), nullptr, true);
+    plat::setDialogFocus(hWindow, item(kDateField));
+}
+
+void TVoucherDialog::showHelp()
+{
+    const std::optional<std::string> keyword = plat::loadString(m_module, m_helpKeywordId);
+    plat::winHelp(hWindow, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
+}
+
+VoucherVerdict storeVoucherFromDialog(TVoucherDialog& dialog, plat::Hinstance instance, VoucherNode* oldVoucher)
+{
+    VoucherFields fields = dialog.readFields();
+    const std::string typedDate = fields.date;
+    showWaitCursor();
+    const VoucherVerdict verdict =
+        VoucherForm::store(yearData(), fields, oldVoucher, IntlDecimalChar(), IntlDateChar());
+    showArrowCursor();
+    // A two-digit year was completed: the field shows the date as checked.
+    if (fields.date != typedDate)
+        dialog.setItemText(TVoucherDialog::kDateField, fields.date);
+    if (verdict.messageId != 0) {
+        errorBox(dialog.hWindow, instance, verdict.messageId, "Ledgora");
+        if (verdict.focusControl != 0)
+            plat::setDialogFocus(dialog.hWindow, dialog.item(verdict.focusControl));
+        return verdict;
+    }
+    dialog.prepareNextVoucher();
+    return verdict;
+}
+
+} // namespace ldg
