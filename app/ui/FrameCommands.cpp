@@ -10,6 +10,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "view/ui/SearchCommands.h"
 
 namespace ldg {
 
@@ -24,8 +25,6 @@ constexpr unsigned kLaterCommands[] = {
     1,
     101,
     102,
-    105,
-    106,
     8,
     6,
     11,
@@ -61,6 +60,8 @@ void TCashBookFrame::bindCommands()
     bindCommand(107, [this](TMessage&) { openYearCommand(*this); });
     bindCommand(112, [this](TMessage&) { newYearCommand(*this); });
     bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
+    bindCommand(105, [this](TMessage&) { searchCommand(*this); });
+    bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

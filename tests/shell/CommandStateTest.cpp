@@ -199,8 +199,6 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
         1,
         101,
         102,
-        105,
-        106,
         8,
         6,
         11,

@@ -1,0 +1,115 @@
+// Dialog 14: date 115, number 110, text 111, income 112, expense 113, the
+// account list 99, AND/OR radios 10 and 11; 8 searches, 998 opens the help.
+#include "view/ui/SearchDialog.h"
+
+#include "app/core/DataPath.h"
+#include "app/ui/CommonHelpers.h"
+#include "app/ui/ErrorBox.h"
+#include "evaluations/core/AccountFile.h"
+#include "platform/helpview/WinHelp.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/ModuleResources.h"
+#include "view/core/IntlSettings.h"
+#include "view/ui/EntryFilters.h"
+#include "year/core/YearData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ldg {
+
+namespace {
+
+constexpr const char* kCaption = "Ledgora";
+constexpr int kSearchDialog = 14;
+constexpr int kSearchButton = 8;
+constexpr int kHelpButton = 998;
+constexpr int kHelpKeyword = 103;
+constexpr int kDateField = 115;
+constexpr int kNumberField = 110;
+constexpr int kTextField = 111;
+constexpr int kIncomeField = 112;
+constexpr int kExpenseField = 113;
+constexpr int kAccountList = 99;
+constexpr int kAndRadio = 10;
+constexpr int kOrRadio = 11;
+constexpr int kNoAccountFile = 115;
+
+// The sorted account names of ldg.gr in the list box; message 115 when the
+// file is missing, the list then stays empty.
+void fillAccountList(plat::Hwnd listBox, plat::Hinstance instance)
+{
+    const std::optional<std::vector<std::string>> names = readAccountFile(accountFilePath());
+    if (!names) {
+        errorBox(plat::getParent(listBox), instance, kNoAccountFile, kCaption);
+        return;
+    }
+    for (const std::string& name : *names)
+        plat::sendMessage(listBox, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(name.c_str()));
+}
+
+} // namespace
+
+TSearchDialog::TSearchDialog(plat::Hwnd owner, plat::Hinstance module)
+    : TDialog(owner, kSearchDialog, module), m_module(module)
+{
+    bindCommand(kSearchButton, [this](unsigned) { search(); });
+    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+}
+
+void TSearchDialog::setupWindow()
+{
+    plat::checkRadioButton(hWindow, kAndRadio, kOrRadio, kAndRadio);
+    fillAccountList(item(kAccountList), m_module);
+    const char decimal = IntlDecimalChar();
+    AttachDecimalFilter(item(kIncomeField), m_module, decimal);
+    AttachDecimalFilter(item(kExpenseField), m_module, decimal);
+    AttachDecimalFilter(item(kNumberField), m_module, decimal);
+}
+
+SearchFields TSearchDialog::readFields() const
+{
+    SearchFields fields;
+    fields.date = itemText(kDateField);
+    fields.number = itemText(kNumberField);
+    fields.text = itemText(kTextField);
+    fields.income = itemText(kIncomeField);
+    fields.expense = itemText(kExpenseField);
+    const auto selected = sendItemMessage(kAccountList, plat::LB_GETCURSEL);
+    if (selected != plat::LB_ERR) {
+        const auto length = sendItemMessage(kAccountList, plat::LB_GETTEXTLEN, static_cast<plat::WParam>(selected));
+        if (length >= 0) {
+            std::string name(static_cast<std::size_t>(length) + 1, '\0');
+            sendItemMessage(kAccountList, plat::LB_GETTEXT, static_cast<plat::WParam>(selected),
+                            reinterpret_cast<plat::LParam>(name.data()));
+            name.resize(static_cast<std::size_t>(length));
+            fields.account = name;
+        }
+    }
+    fields.andMode = plat::isDlgButtonChecked(hWindow, kAndRadio) != 0;
+    return fields;
+}
+
+void TSearchDialog::search()
+{
+    const SearchFields fields = readFields();
+    showWaitCursor();
+    const int status = startSearch(searchState(), fields, yearData().vouchers(), IntlDecimalChar());
+    showArrowCursor();
+    if (status != 0) {
+        errorBox(hWindow, m_module, status, kCaption);
+        return;
+    }
+    closeWindow(plat::IDOK);
+}
+
+void TSearchDialog::showHelp()
+{
+    const std::optional<std::string> keyword = plat::loadString(m_module, kHelpKeyword);
+    plat::winHelp(hWindow, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
+}
+
+} // namespace ldg
