@@ -10,6 +10,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "printing/ui/SortDialog.h"
 #include "view/ui/SearchCommands.h"
 
 namespace ldg {
@@ -33,7 +34,6 @@ constexpr unsigned kLaterCommands[] = {
     10,
     4,
     14,
-    16,
     9,
     76,
     77,
@@ -62,6 +62,7 @@ void TCashBookFrame::bindCommands()
     bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
     bindCommand(105, [this](TMessage&) { searchCommand(*this); });
     bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
+    bindCommand(16, [this](TMessage&) { sortCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

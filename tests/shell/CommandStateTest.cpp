@@ -207,7 +207,6 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
         10,
         4,
         14,
-        16,
         9,
         76,
         77,
