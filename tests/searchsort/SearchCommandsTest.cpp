@@ -5,6 +5,7 @@
 #include "CashBookFixture.h"
 
 #include "evaluations/core/AccountFile.h"
+#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
@@ -128,6 +129,7 @@ TEST_F(SearchTest, TheDialogStartsEmptyInAndModeWithTheSortedAccounts)
     std::vector<std::string> accounts;
     long selected = 0;
     unsigned andChecked = 0;
+    std::vector<std::string> typed;
     script().onDialog(14, {[&](plat::Hwnd dlg) {
                                const auto count = plat::sendDlgItemMessage(dlg, 99, plat::LB_GETCOUNT, 0, 0);
                                for (int i = 0; i < count; ++i) {
@@ -138,12 +140,20 @@ TEST_F(SearchTest, TheDialogStartsEmptyInAndModeWithTheSortedAccounts)
                                }
                                selected = static_cast<long>(plat::sendDlgItemMessage(dlg, 99, plat::LB_GETCURSEL, 0, 0));
                                andChecked = plat::isDlgButtonChecked(dlg, 10);
+                               // Letters stay out of the number and amount fields only.
+                               for (int id : {110, 112, 113, 111, 115})
+                                   plat::sendDlgItemMessage(dlg, id, plat::WM_CHAR, 'x', 0);
+                               for (int id : {110, 112, 113, 111, 115})
+                                   typed.push_back(plat::getDlgItemText(dlg, id));
+                               plat::setDlgItemText(dlg, 111, "");
+                               plat::setDlgItemText(dlg, 115, "");
                            },
                            DialogScript::selectString(99, "Kasse"), DialogScript::press(8)});
     send(105);
     EXPECT_EQ(accounts, (std::vector<std::string>{"Bank", "Kasse", "Miete"}));
     EXPECT_EQ(selected, plat::LB_ERR);
     EXPECT_EQ(andChecked, 1u);
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "", "", "x", "x"}));
     // Every voucher of the fixture is booked on "Kasse".
     EXPECT_EQ(searchState().searchHit, 0);
     expectTopAndSelected(0);
@@ -160,6 +170,19 @@ TEST_F(SearchTest, WithoutTheAccountFileTheDialogSaysSoAndStillSearches)
     EXPECT_EQ(boxTexts()[0], "Achtung! Datei LDG.GR nicht gefunden!\n Dadurch keine Kontenliste verf\xFCgbar!");
     EXPECT_EQ(searchState().searchHit, 0);
     expectTopAndSelected(0);
+}
+
+TEST_F(SearchTest, HelpOpensTheHelpFileAndTheDialogStays)
+{
+    openSevenVouchers();
+    bool open = false;
+    script().onDialog(14, {DialogScript::press(998), [&](plat::Hwnd dlg) { open = plat::isWindow(dlg); },
+                           DialogScript::press(2)});
+    send(105);
+    EXPECT_TRUE(open);
+    EXPECT_NE(plat::helpViewerMessage().find("C:\\LDG\\ldg.hlp"), std::string::npos) << plat::helpViewerMessage();
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_TRUE(unanswered.empty());
 }
 
 TEST_F(SearchTest, F3WalksFromHitToHit)
