@@ -11,27 +11,26 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
-#include "vouchers/ui/YearVoucherCommands.h"
+#include "printing/ui/SortDialog.h"
+#include "view/ui/SearchCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
+#include "vouchers/ui/YearVoucherCommands.h"
 
 namespace ldg {
 
 using namespace plat;
 
 namespace {
-// Year, voucher, evaluation, printing, open-item and exchange commands of
-// menu 1 and menu 2, and the transfer from Invoria (17).
+// Printing, evaluation, open-item and exchange commands of menu 1 and
+// menu 2, and the transfer from Invoria (17).
 constexpr unsigned kLaterCommands[] = {
     3,
     13,
-    105,
-    106,
     6,
     11,
     12,
     15,
     4,
-    16,
     76,
     77,
     17,
@@ -64,6 +63,9 @@ void TCashBookFrame::bindCommands()
     bindCommand(1, [this](TMessage&) { newVoucherCommand(*this); });
     bindCommand(101, [this](TMessage&) { changeVoucherCommand(*this); });
     bindCommand(10, [this](TMessage&) { accountsCommand(*this); });
+    bindCommand(105, [this](TMessage&) { searchCommand(*this); });
+    bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
+    bindCommand(16, [this](TMessage&) { sortCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

@@ -5,6 +5,7 @@
 
 #include "platform/qt/WinTypes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ void LoadAccountList(plat::Hwnd listBox, plat::Hinstance instance);
 
 // The texts of a list box from the first item to the last.
 std::vector<std::string> listBoxTexts(plat::Hwnd listBox);
+
+// The text of the selected item, nothing when none is selected.
+std::optional<std::string> selectedAccount(plat::Hwnd listBox);
 
 } // namespace ldg

@@ -53,15 +53,7 @@ VoucherFields TVoucherDialog::readFields() const
     f.income = itemText(kIncomeField);
     f.expense = itemText(kExpenseField);
     f.vat = itemText(kVatField);
-    const auto selected = sendItemMessage(kAccountList, plat::LB_GETCURSEL);
-    if (selected != plat::LB_ERR) {
-        const auto index = static_cast<plat::WParam>(selected);
-        const auto length = sendItemMessage(kAccountList, plat::LB_GETTEXTLEN, index);
-        std::string account(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-        sendItemMessage(kAccountList, plat::LB_GETTEXT, index, reinterpret_cast<plat::LParam>(account.data()));
-        account.resize(account.find('\0'));
-        f.account = account;
-    }
+    f.account = selectedAccount(item(kAccountList));
     return f;
 }
 

@@ -1,0 +1,84 @@
+// Dialog 34: radios 101-103 (key kind 0-2) and 104/105 (ascending,
+// descending) from the settings; OK and Cancel stay disabled while sorting.
+#include "printing/ui/SortDialog.h"
+
+#include "app/core/ProgramSettings.h"
+#include "app/ui/CashBookFrame.h"
+#include "app/ui/FrameProgressSink.h"
+#include "app/ui/SettingsDialog.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/Window.h"
+#include "printing/core/VoucherSort.h"
+#include "view/ui/CashBookWindow.h"
+#include "year/core/YearData.h"
+
+namespace ldg {
+
+namespace {
+
+constexpr int kSortDialog = 34;
+constexpr int kDateRadio = 101;
+constexpr int kTextRadio = 102;
+constexpr int kAccountRadio = 103;
+constexpr int kAscendingRadio = 104;
+constexpr int kDescendingRadio = 105;
+
+} // namespace
+
+TSortDialog::TSortDialog(plat::Hwnd frame, plat::Hinstance module)
+    : TDialog(frame, kSortDialog, module), m_frame(frame), m_module(module)
+{
+}
+
+void TSortDialog::setupWindow()
+{
+    const ProgramSettings& settings = programSettings();
+    const int kind = settings.sortKind;
+    const int keyRadio = kind == 1 ? kTextRadio : kind == 2 ? kAccountRadio : kDateRadio;
+    plat::checkRadioButton(hWindow, kDateRadio, kAccountRadio, keyRadio);
+    plat::checkRadioButton(hWindow, kAscendingRadio, kDescendingRadio,
+                           settings.sortAscending == 1 ? kAscendingRadio : kDescendingRadio);
+}
+
+void TSortDialog::ok()
+{
+    // The progress pumps messages; a key may still reach OK meanwhile.
+    if (m_sorting)
+        return;
+    ProgramSettings& settings = programSettings();
+    const bool ascending = plat::isDlgButtonChecked(hWindow, kDescendingRadio) == 0;
+    int kind = 0;
+    if (plat::isDlgButtonChecked(hWindow, kTextRadio) != 0)
+        kind = 1;
+    else if (plat::isDlgButtonChecked(hWindow, kAccountRadio) != 0)
+        kind = 2;
+    settings.sortAscending = static_cast<int16_t>(ascending ? 1 : 0);
+    settings.sortKind = static_cast<int16_t>(kind);
+    // A failed write has shown message 3; the year is sorted all the same.
+    saveSettings(hWindow, m_module);
+
+    m_sorting = true;
+    plat::enableWindow(item(plat::IDOK), false);
+    plat::enableWindow(item(plat::IDCANCEL), false);
+    FrameProgressSink sink(m_frame);
+    sortVouchers(yearData(), kind, ascending, &sink);
+    m_sorting = false;
+    closeWindow(plat::IDOK);
+}
+
+void sortCommand(TCashBookFrame& frame)
+{
+    // The menu item is gray without a year; an accelerator or a queued
+    // command may still get here.
+    if (!yearData().isOpen())
+        return;
+    TSortDialog dialog(frame.hWindow, plat::programInstance());
+    if (dialog.execute() != plat::IDOK)
+        return;
+    if (TCashBookWindow* window = frame.cashBookWindow(); window != nullptr && window->list != nullptr)
+        plat::invalidateRect(window->list->hWindow, nullptr, true);
+}
+
+} // namespace ldg

@@ -1,0 +1,30 @@
+// TSortDialog: dialog 34, the key (date, booking text, account) and the
+// direction of the voucher order. OK stores the choice in ldg.in and
+// re-sorts the open year with its progress in the frame's status field.
+#pragma once
+
+#include "platform/qt/TDialog.h"
+
+namespace ldg {
+
+class TCashBookFrame;
+
+class TSortDialog : public plat::TDialog {
+public:
+    // `frame` shows the progress.
+    TSortDialog(plat::Hwnd frame, plat::Hinstance module);
+
+    void setupWindow() override;
+    void ok() override;
+
+private:
+    plat::Hwnd m_frame;
+    plat::Hinstance m_module;
+    bool m_sorting = false;
+};
+
+// Command 16: the dialog; after OK the cash book list repaints in the new
+// order. Without an open year there is nothing to sort.
+void sortCommand(TCashBookFrame& frame);
+
+} // namespace ldg
