@@ -121,13 +121,6 @@ MsgResult TCashBookFrame::windowProc(MsgId message, WParam wParam, LParam lParam
         invalidateRect(hWindow, nullptr, false);
         return r;
     }
-    case WM_SYSKEYDOWN:
-        // Alt+F4 closes the program as the system menu's Close does.
-        if (wParam == VK_F1 + 3) {
-            postMessage(hWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return 0;
-        }
-        break;
     case WM_CLOSE:
         // The close box: the About dialog first, then the close check.
         showAbout();

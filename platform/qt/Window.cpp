@@ -8,6 +8,7 @@
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/TextCodec.h"
+#include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WindowInternal.h"
 #include "platform/qt/WindowTable.h"
 
@@ -183,6 +184,15 @@ MsgResult defWindowProc(Hwnd hwnd, MsgId message, WParam wParam, LParam lParam)
     }
     case WM_CLOSE:
         destroyWindow(hwnd);
+        return 0;
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the top-level window, wherever inside it the focus is.
+        if (wParam == VK_F1 + 3) {
+            Hwnd top = hwnd;
+            while ((static_cast<std::uint32_t>(getWindowLong(top, GWL_STYLE)) & WS_CHILD) != 0 && getParent(top) != 0)
+                top = getParent(top);
+            postMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {

@@ -115,6 +115,19 @@ TEST_F(WindowTest, SystemCommandCloseReachesCloseAndAppendedItemsTheWindow)
     EXPECT_FALSE(isWindow(h));
 }
 
+// Alt+F4 in a grandchild closes the top-level window, not the child.
+TEST_F(WindowTest, AltF4AnywhereClosesTheTopLevelWindow)
+{
+    const Hwnd top = makeTopLevel();
+    const Hwnd child = makeChild(top, 1, 0, 0, 10, 10);
+    const Hwnd grandchild = makeChild(child, 2, 0, 0, 5, 5);
+    sendMessage(grandchild, WM_SYSKEYDOWN, VK_F1 + 3, 0);
+    EXPECT_TRUE(isWindow(top));
+    runPending();
+    EXPECT_FALSE(isWindow(top));
+    EXPECT_FALSE(isWindow(grandchild));
+}
+
 TEST_F(WindowTest, FocusMovesWithKillThenSetFocus)
 {
     const Hwnd parent = makeTopLevel();
