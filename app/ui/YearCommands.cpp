@@ -47,6 +47,13 @@ void showError(TCashBookFrame& frame, int status)
     errorBox(frame.hWindow, programInstance(), status, "Ledgora");
 }
 
+// New and changed vouchers of the year take the stored order; the loaded
+// ones keep the keys and places they were saved with.
+void takeStoredSortOrder()
+{
+    yearData().vouchers().setSortOrder(programSettings().sortKind, programSettings().sortAscending != 0);
+}
+
 void openCashBookWindow(TCashBookFrame& frame, int year)
 {
     const std::string caption = loadString(programInstance(), kYearCaption).value_or("Jahrgang ") + std::to_string(year);
@@ -74,6 +81,7 @@ void openYearCommand(TCashBookFrame& frame)
     if (dialog.execute() != IDOK)
         return;
 
+    takeStoredSortOrder();
     ldg::showWaitCursor();
     FrameProgressSink sink(frame.hWindow);
     const int status = loadYearFile(yearData(), &sink, yearData().path());
@@ -117,6 +125,7 @@ void newYearCommand(TCashBookFrame& frame)
         yearData().clearYear();
         yearData().setPath(path);
         yearData().header().year = static_cast<int16_t>(year);
+        takeStoredSortOrder();
         frame.updateCommandStates();
         return true;
     });

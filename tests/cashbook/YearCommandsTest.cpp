@@ -4,6 +4,7 @@
 #include "CashBookFixture.h"
 
 #include "app/core/ProcessState.h"
+#include "app/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Menu.h"
@@ -238,6 +239,33 @@ TEST_F(CashBookTest, ClosingTheWindowRunsTheCloseCheckAndAsksTheFrameToCloseTheY
     EXPECT_EQ(processState().yearModified, 0);
     EXPECT_NE(cashBook(), nullptr);
     EXPECT_EQ(commands, std::vector<unsigned>{108});
+}
+
+} // namespace ldg::test
+
+namespace ldg::test {
+
+// The order chosen by the last sort lives in the settings; an opened or a
+// new year inserts by it, not by the order of whatever year came before.
+TEST_F(CashBookTest, OpenedAndNewYearsInsertInTheStoredOrder)
+{
+    writeYearOf(2024, 2);
+    programSettings().sortKind = 2;
+    programSettings().sortAscending = 1;
+    yearData().vouchers().setSortOrder(0, false);
+    openYear(2024);
+    EXPECT_EQ(yearData().vouchers().sortKind(), 2);
+    EXPECT_TRUE(yearData().vouchers().ascending());
+    command(108);
+
+    programSettings().sortKind = 1;
+    programSettings().sortAscending = 0;
+    script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
+    script().onDialog(16, {DialogScript::press(2)});
+    command(112);
+    EXPECT_EQ(yearData().vouchers().sortKind(), 1);
+    EXPECT_FALSE(yearData().vouchers().ascending());
+    EXPECT_TRUE(unanswered.empty());
 }
 
 } // namespace ldg::test
