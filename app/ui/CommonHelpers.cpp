@@ -17,7 +17,7 @@ namespace ldg {
 
 void pumpMessages()
 {
-    plat::pumpMessages();
+    plat::pumpLongLoop();
 }
 
 void showWaitCursor()

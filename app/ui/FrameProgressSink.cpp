@@ -8,6 +8,11 @@ namespace ldg {
 
 void FrameProgressSink::statusText(const char* text)
 {
+    // A long file reports the same percentage several times over; the band
+    // already shows it.
+    if (m_shown == text)
+        return;
+    m_shown = text;
     showStatusText(m_frame, text, true);
 }
 

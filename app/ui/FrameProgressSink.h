@@ -5,6 +5,8 @@
 #include "platform/qt/WinTypes.h"
 #include "year/core/ProgressSink.h"
 
+#include <string>
+
 namespace ldg {
 
 class FrameProgressSink : public ProgressSink {
@@ -17,6 +19,7 @@ public:
 
 private:
     plat::Hwnd m_frame;
+    std::string m_shown; // the text last written, to skip repeats
 };
 
 } // namespace ldg

@@ -80,6 +80,7 @@ void MessageLoop::ensureTimers()
 void MessageLoop::schedule()
 {
     ensureTimers();
+    m_paintsPending = true;
     if (m_scheduled)
         return;
     m_scheduled = true;
@@ -154,12 +155,28 @@ bool MessageLoop::drain()
     return alive;
 }
 
-bool MessageLoop::pump()
+bool MessageLoop::pump(bool longLoop)
 {
     ensureTimers();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (m_draining) {
-        // Called from inside a handler: dispatch what waits, in order.
+    // A long loop pumps after every record; asking the system for input and
+    // expose events each time would cost more than the record, so there it
+    // is done every few milliseconds, as alive as a person can tell. The
+    // clock itself is read every 16th call only.
+    bool qtEvents = true;
+    if (longLoop) {
+        qtEvents = false;
+        if ((++m_pumpCalls & 15) == 1) {
+            const auto now = std::chrono::steady_clock::now();
+            qtEvents = now - m_lastQtEvents >= std::chrono::milliseconds(5);
+        }
+    }
+    if (qtEvents) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        m_lastQtEvents = std::chrono::steady_clock::now();
+    }
+    if (m_draining || longLoop) {
+        // From inside a handler, or a long loop: dispatch what waits, in
+        // order; the idle hook is for the main loop only.
         while (!m_queue.empty()) {
             Entry e = m_queue.front();
             m_queue.pop_front();
@@ -195,6 +212,9 @@ void MessageLoop::runIdle()
 
 void MessageLoop::deliverPaints()
 {
+    if (!m_paintsPending)
+        return;
+    m_paintsPending = false;
     WindowTable& table = WindowTable::instance();
     for (Hwnd h : table.all()) {
         WindowRecord* rec = table.find(h);
@@ -225,7 +245,12 @@ void postQuitMessage(int exitCode)
 
 bool pumpMessages()
 {
-    return MessageLoop::instance().pump();
+    return MessageLoop::instance().pump(false);
+}
+
+bool pumpLongLoop()
+{
+    return MessageLoop::instance().pump(true);
 }
 
 std::uint32_t tickCount()

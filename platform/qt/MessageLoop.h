@@ -7,6 +7,7 @@
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/WinTypes.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -24,7 +25,8 @@ public:
 
     // Fetches and dispatches what waits (posted messages, then paints), then
     // returns. Returns false once the quit message was fetched.
-    bool pump();
+    // `longLoop`: called after every record of a long operation.
+    bool pump(bool longLoop);
     // Runs until the quit message; returns its exit code.
     int run();
     bool quitPosted() const { return m_quit; }
@@ -75,6 +77,12 @@ private:
     bool m_quit = false;
     int m_exitCode = 0;
     bool m_scheduled = false;
+    // Set by every schedule (each invalidation schedules), so the walk over
+    // all windows for paints is skipped when nothing can be waiting.
+    bool m_paintsPending = false;
+    // When Qt's own events were last fetched by the pump.
+    std::chrono::steady_clock::time_point m_lastQtEvents{};
+    unsigned m_pumpCalls = 0;
     QObject* m_pumper = nullptr;
     bool m_draining = false;
     unsigned m_keyModifiers = 0;
@@ -84,8 +92,11 @@ private:
 MsgResult sendMessage(Hwnd hwnd, MsgId message, WParam wParam, LParam lParam);
 bool postMessage(Hwnd hwnd, MsgId message, WParam wParam, LParam lParam);
 void postQuitMessage(int exitCode);
-// Dispatch what waits and return (the long-loop pump).
+// Dispatch what waits and return.
 bool pumpMessages();
+// The same after each record of a long loop: the program's own messages
+// every time, the system's input every few milliseconds.
+bool pumpLongLoop();
 // Milliseconds since an arbitrary start, as a 32-bit count.
 std::uint32_t tickCount();
 

@@ -1,6 +1,8 @@
 // Ternary raster operation engine, with short cuts for the common codes.
 #include "platform/qt/RasterOp.h"
 
+#include <algorithm>
+
 namespace ldg::plat {
 
 std::uint32_t rop3Pixel(std::uint8_t table, std::uint32_t p, std::uint32_t s, std::uint32_t d)
@@ -47,6 +49,27 @@ void applyRop3(QImage& dst, const QRect& dstRect, const QImage* src, QPoint srcO
     if (src != nullptr)
         area &= QRect(dstRect.topLeft() - srcOrigin, src->size());
     const std::uint32_t solid = pattern.color;
+    // Plain copies and solid fills, the bulk of all blits, skip the
+    // per-pixel operation.
+    if (table == 0xCC && src != nullptr) {
+        for (const QRect& r : area)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                auto* d = reinterpret_cast<std::uint32_t*>(dst.scanLine(y)) + r.left();
+                const auto* s = reinterpret_cast<const std::uint32_t*>(
+                                    src->constScanLine(y - dstRect.top() + srcOrigin.y()))
+                                + (r.left() - dstRect.left() + srcOrigin.x());
+                for (int x = 0; x < r.width(); ++x)
+                    d[x] = s[x] | 0xFF000000;
+            }
+        return;
+    }
+    if (table == 0xF0 && pattern.pattern == nullptr) {
+        const std::uint32_t fill = (solid & 0x00FFFFFF) | 0xFF000000;
+        for (const QRect& r : area)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<std::uint32_t*>(dst.scanLine(y)) + r.left(), r.width(), fill);
+        return;
+    }
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* d = reinterpret_cast<std::uint32_t*>(dst.scanLine(y));

@@ -15,7 +15,7 @@ void runPending()
     ensureApplication();
     MessageLoop& loop = MessageLoop::instance();
     for (int round = 0; round < 50; ++round) {
-        loop.pump();
+        loop.pump(false);
         if (!loop.hasPending())
             break;
     }

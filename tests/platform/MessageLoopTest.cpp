@@ -3,6 +3,7 @@
 // hook runs when nothing waits, accelerators turn keys into commands and
 // can be swapped, key-downs bring their character.
 #include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/Gdi.h"
 #include "platform/qt/VirtualKeys.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -105,6 +106,53 @@ TEST_F(MessageLoopTest, PumpInsideAHandlerDispatchesWhatWaits)
     postMessage(h, WM_USER, 1, 0);
     runPending();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 99}));
+}
+
+// The pump after each record of a long loop fetches the system's events
+// only now and then, but the program's own messages and paints every time,
+// and it never runs the idle hook.
+TEST_F(MessageLoopTest, LongLoopPumpDeliversEveryPostedMessageAndPaint)
+{
+    static int seen = 0;
+    static int painted = 0;
+    seen = 0;
+    painted = 0;
+    WindowClass cls;
+    cls.name = "LongLoop";
+    cls.proc = [](Hwnd hwnd, MsgId m, WParam w, LParam l) -> MsgResult {
+        if (m == WM_USER) {
+            ++seen;
+            return 0;
+        }
+        if (m == WM_PAINT) {
+            ++painted;
+            PaintStruct ps;
+            beginPaint(hwnd, ps);
+            endPaint(hwnd, ps);
+            return 0;
+        }
+        return defWindowProc(hwnd, m, w, l);
+    };
+    registerClass(cls);
+    const Hwnd h = createWindow("LongLoop", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 50, 50, 0, 0);
+    m_made.push_back(h);
+    runPending();
+    int idle = 0;
+    MessageLoop::instance().setIdleHook([&idle] {
+        ++idle;
+        return false;
+    });
+    painted = 0;
+    for (int record = 1; record <= 100; ++record) {
+        postMessage(h, WM_USER, 0, 0);
+        if (record % 10 == 0)
+            invalidateRect(h, nullptr, false);
+        pumpLongLoop();
+        ASSERT_EQ(seen, record);
+        ASSERT_EQ(painted, record / 10);
+    }
+    EXPECT_EQ(idle, 0);
+    MessageLoop::instance().setIdleHook(nullptr);
 }
 
 TEST_F(MessageLoopTest, AcceleratorsBecomeCommandsAndCanBeSwapped)

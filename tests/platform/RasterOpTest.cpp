@@ -82,6 +82,38 @@ TEST_F(RasterOpTest, EveryCodeFollowsItsFormula)
     }
 }
 
+// Copies and pattern fills take a short cut; it must keep the source
+// offset and the clip of the general path.
+TEST_F(RasterOpTest, CopyAndFillKeepSourceOffsetAndClip)
+{
+    MemoryCanvas src(6, 6, rgb(0, 0, 0));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            Hbrush b = createSolidBrush(rgb(x * 40, y * 40, 7));
+            fillRect(src.dc, Rect{x, y, x + 1, y + 1}, b);
+            deleteObject(b);
+        }
+    MemoryCanvas dst(6, 6, rgb(1, 2, 3));
+    intersectClipRect(dst.dc, Rect{0, 0, 3, 6});
+    bitBlt(dst.dc, 1, 2, 3, 2, src.dc, 2, 1, SRCCOPY);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool copied = x >= 1 && x < 3 && y >= 2 && y < 4;
+            EXPECT_EQ(dst.at(x, y), copied ? src.at(x + 1, y - 1) : qRgb(1, 2, 3)) << x << "," << y;
+        }
+
+    MemoryCanvas fill(4, 4, rgb(1, 2, 3));
+    Hbrush brush = createSolidBrush(rgb(200, 100, 50));
+    Hgdiobj oldBrush = selectObject(fill.dc, brush);
+    patBlt(fill.dc, 1, 1, 2, 3, PATCOPY);
+    selectObject(fill.dc, oldBrush);
+    deleteObject(brush);
+    EXPECT_EQ(fill.at(1, 1), qRgb(200, 100, 50));
+    EXPECT_EQ(fill.at(2, 3), qRgb(200, 100, 50));
+    EXPECT_EQ(fill.at(3, 1), qRgb(1, 2, 3));
+    EXPECT_EQ(fill.at(1, 0), qRgb(1, 2, 3));
+}
+
 TEST_F(RasterOpTest, TruthTableKnowsWhichCodesReadTheSource)
 {
     EXPECT_TRUE(rop3UsesSource(rop3Table(SRCCOPY)));
