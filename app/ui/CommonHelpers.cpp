@@ -1,7 +1,10 @@
 // The window helpers, on the layer's pump, cursor, dialog items and printing.
 #include "app/ui/CommonHelpers.h"
 
+#include "app/core/DataPath.h"
+#include "platform/helpview/WinHelp.h"
 #include "platform/print/Printer.h"
+#include "platform/qt/ModuleResources.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
@@ -10,6 +13,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <stdlib.h>
 #include <string>
 
@@ -18,6 +22,12 @@ namespace ldg {
 void pumpMessages()
 {
     plat::pumpLongLoop();
+}
+
+void showHelpKeyword(plat::Hwnd window, plat::Hinstance instance, int keywordId)
+{
+    const std::optional<std::string> keyword = plat::loadString(instance, keywordId);
+    plat::winHelp(window, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
 }
 
 void showWaitCursor()

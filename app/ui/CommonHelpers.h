@@ -8,6 +8,8 @@ namespace ldg {
 
 // Dispatches whatever waits (keys translated) and returns.
 void pumpMessages();
+// The help file of the data directory on the keyword of string `keywordId`.
+void showHelpKeyword(plat::Hwnd window, plat::Hinstance instance, int keywordId);
 void showWaitCursor();
 void showArrowCursor();
 

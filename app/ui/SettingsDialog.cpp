@@ -7,7 +7,6 @@
 #include "app/core/SettingsFile.h"
 #include "app/ui/CommonHelpers.h"
 #include "app/ui/ErrorBox.h"
-#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
@@ -16,7 +15,6 @@
 #include "view/core/IntlSettings.h"
 #include "view/ui/EntryFilters.h"
 
-#include <optional>
 #include <string>
 
 namespace ldg {
@@ -101,8 +99,7 @@ void TSettingsDialog::ok()
 
 void TSettingsDialog::showHelp()
 {
-    const std::optional<std::string> keyword = plat::loadString(m_module, kHelpKeyword);
-    plat::winHelp(hWindow, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
+    showHelpKeyword(hWindow, m_module, kHelpKeyword);
 }
 
 void settingsCommand(plat::Hwnd frame, plat::Hinstance instance)

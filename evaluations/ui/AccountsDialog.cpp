@@ -2,19 +2,15 @@
 // help 998; the new name comes from dialog 19.
 #include "evaluations/ui/AccountsDialog.h"
 
-#include "app/core/DataPath.h"
 #include "app/ui/CashBookFrame.h"
 #include "app/ui/CommonHelpers.h"
 #include "app/ui/ErrorBox.h"
 #include "evaluations/core/AccountFile.h"
 #include "evaluations/ui/AccountListBox.h"
 #include "evaluations/ui/NewAccountDialog.h"
-#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
-#include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 
-#include <optional>
 #include <string>
 
 namespace ldg {
@@ -81,8 +77,7 @@ void TAccountsDialog::deleteAccount()
 
 void TAccountsDialog::showHelp()
 {
-    const std::optional<std::string> keyword = plat::loadString(m_module, kHelpKeyword);
-    plat::winHelp(hWindow, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
+    showHelpKeyword(hWindow, m_module, kHelpKeyword);
 }
 
 void accountsCommand(TCashBookFrame& frame)

@@ -2,20 +2,16 @@
 // account list 99, AND/OR radios 10 and 11; 8 searches, 998 opens the help.
 #include "view/ui/SearchDialog.h"
 
-#include "app/core/DataPath.h"
 #include "app/ui/CommonHelpers.h"
 #include "app/ui/ErrorBox.h"
 #include "evaluations/ui/AccountListBox.h"
-#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/ModuleResources.h"
 #include "view/core/IntlSettings.h"
 #include "view/ui/EntryFilters.h"
 #include "year/core/YearData.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +80,7 @@ void TSearchDialog::search()
 
 void TSearchDialog::showHelp()
 {
-    const std::optional<std::string> keyword = plat::loadString(m_module, kHelpKeyword);
-    plat::winHelp(hWindow, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
+    showHelpKeyword(hWindow, m_module, kHelpKeyword);
 }
 
 } // namespace ldg

@@ -1,20 +1,16 @@
 // Dialog 16: field 5668 (decimal), static 16 (currency), help 998.
 #include "vouchers/ui/OpeningBalanceDialog.h"
 
-#include "app/core/DataPath.h"
+#include "app/ui/CommonHelpers.h"
 #include "app/ui/ErrorBox.h"
-#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
-#include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "view/core/IntlSettings.h"
 #include "view/ui/EntryFilters.h"
 #include "vouchers/core/YearAmounts.h"
 #include "year/core/YearData.h"
 
-#include <optional>
-#include <string>
 
 namespace ldg {
 
@@ -53,8 +49,7 @@ void TOpeningBalanceDialog::ok()
 
 void TOpeningBalanceDialog::showHelp()
 {
-    const std::optional<std::string> keyword = loadString(programInstance(), kHelpKeyword);
-    winHelp(hWindow, dataFilePath("ldg.hlp"), HELP_KEY, keyword.value_or(""));
+    showHelpKeyword(hWindow, programInstance(), kHelpKeyword);
 }
 
 } // namespace ldg

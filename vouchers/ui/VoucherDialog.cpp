@@ -2,13 +2,11 @@
 // help 998; the checks themselves are VoucherForm's.
 #include "vouchers/ui/VoucherDialog.h"
 
-#include "app/core/DataPath.h"
 #include "app/core/FixedField.h"
 #include "app/core/ProgramSettings.h"
 #include "app/ui/CommonHelpers.h"
 #include "app/ui/ErrorBox.h"
 #include "evaluations/ui/AccountListBox.h"
-#include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
@@ -70,8 +68,7 @@ void TVoucherDialog::prepareNextVoucher()
 
 void TVoucherDialog::showHelp()
 {
-    const std::optional<std::string> keyword = plat::loadString(m_module, m_helpKeywordId);
-    plat::winHelp(hWindow, dataFilePath("ldg.hlp"), plat::HELP_KEY, keyword.value_or(""));
+    showHelpKeyword(hWindow, m_module, m_helpKeywordId);
 }
 
 VoucherVerdict storeVoucherFromDialog(TVoucherDialog& dialog, plat::Hinstance instance, VoucherNode* oldVoucher)
