@@ -67,6 +67,9 @@ TEST_F(VoucherFormTest, ChecksInOrderWithMessageAndFocus)
         {"number 0", [](VoucherFields& f) { f.number = "0"; }, 18, 110},
         {"number negative", [](VoucherFields& f) { f.number = "-3"; }, 18, 110},
         {"number too big", [](VoucherFields& f) { f.number = "32768"; }, 18, 110},
+        // Read as 16 bits these would come out positive again.
+        {"number wrapping to positive", [](VoucherFields& f) { f.number = "70000"; }, 18, 110},
+        {"negative number wrapping to positive", [](VoucherFields& f) { f.number = "-100000"; }, 18, 110},
         {"number letters", [](VoucherFields& f) { f.number = "1a"; }, 18, 110},
         {"text", [](VoucherFields& f) { f.text = ""; }, 28, 111},
         {"vat", [](VoucherFields& f) { f.vat = "1,5,"; }, 22, 114},

@@ -65,7 +65,13 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
     storeField(v.bookingDate, date);
 
     int16_t number = parseInteger(f.number, ok);
-    if (!ok || number <= 0)
+    // The 16-bit reading wraps: 70000 would pass as 4464. The digits
+    // themselves must stay within 1-32767.
+    long digits = 0;
+    for (char c : f.number)
+        if (c >= '0' && c <= '9' && digits <= 32767)
+            digits = digits * 10 + (c - '0');
+    if (!ok || number <= 0 || digits > 32767)
         return discard(18, 110);
     std::string numberText = f.number;
     padLeft(numberText, 5, ' ');

@@ -22,12 +22,13 @@ TVoucherChangeDialog::TVoucherChangeDialog(plat::Hwnd owner, plat::Hinstance mod
 
 void TVoucherChangeDialog::setupWindow()
 {
-    TVoucherDialog::setupWindow();
+    // Without the voucher the dialog closes before it reads any accounts.
     m_voucher = m_position <= INT_MAX ? yearData().vouchers().at(static_cast<int>(m_position)) : nullptr;
     if (m_voucher == nullptr) {
         closeWindow(plat::IDCANCEL);
         return;
     }
+    TVoucherDialog::setupWindow();
     const VoucherFields f = VoucherForm::fieldsFrom(m_voucher->voucher, IntlDecimalChar());
     setItemText(kDateField, f.date);
     setItemText(kNumberField, f.number);
