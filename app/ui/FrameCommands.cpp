@@ -6,6 +6,7 @@
 #include "app/ui/SettingsDialog.h"
 #include "app/ui/YearCommands.h"
 #include "evaluations/ui/AccountsDialog.h"
+#include "evaluations/ui/EvaluationCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -27,8 +28,6 @@ constexpr unsigned kLaterCommands[] = {
     3,
     13,
     6,
-    11,
-    12,
     15,
     4,
     76,
@@ -63,6 +62,8 @@ void TCashBookFrame::bindCommands()
     bindCommand(1, [this](TMessage&) { newVoucherCommand(*this); });
     bindCommand(101, [this](TMessage&) { changeVoucherCommand(*this); });
     bindCommand(10, [this](TMessage&) { accountsCommand(*this); });
+    bindCommand(11, [this](TMessage&) { profitLossCommand(*this); });
+    bindCommand(12, [this](TMessage&) { vatPreviewCommand(*this); });
     bindCommand(105, [this](TMessage&) { searchCommand(*this); });
     bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(16, [this](TMessage&) { sortCommand(*this); });

@@ -202,8 +202,6 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
         3,
         13,
         6,
-        11,
-        12,
         15,
         4,
         76,
