@@ -1,21 +1,19 @@
 // TProfitLossDialog: dialog 20, the profit and loss statement of the open
-// year for the chosen period; opens with the whole year, button 8 computes
-// again. Changes no data.
+// year for the chosen period.
 #pragma once
 
-#include "platform/qt/TDialog.h"
+#include "evaluations/ui/PeriodDialog.h"
 
 namespace ldg {
 
-class TProfitLossDialog : public plat::TDialog {
+class TProfitLossDialog : public TPeriodDialog {
 public:
     TProfitLossDialog(plat::Hwnd owner, plat::Hinstance module);
 
-    void setupWindow() override;
     void ComputeProfitLoss(int fromMonth, int toMonth);
 
-private:
-    plat::Hinstance m_module;
+protected:
+    void compute(int fromMonth, int toMonth) override { ComputeProfitLoss(fromMonth, toMonth); }
 };
 
 } // namespace ldg

@@ -1,0 +1,31 @@
+#include "evaluations/ui/PeriodDialog.h"
+
+#include "app/ui/CommonHelpers.h"
+#include "evaluations/ui/PeriodList.h"
+
+namespace ldg {
+
+namespace {
+constexpr int kComputeButton = 8;
+} // namespace
+
+TPeriodDialog::TPeriodDialog(plat::Hwnd owner, int resourceId, int periodListId, plat::Hinstance module)
+    : TDialog(owner, resourceId, module), m_periodList(periodListId), m_module(module)
+{
+    bindCommand(kComputeButton, [this](unsigned) {
+        const MonthRange period = chosenPeriod(item(m_periodList));
+        showWaitCursor();
+        compute(period.from, period.to);
+        showArrowCursor();
+    });
+}
+
+void TPeriodDialog::setupWindow()
+{
+    fillPeriodList(item(m_periodList), m_module);
+    showWaitCursor();
+    compute(1, 12);
+    showArrowCursor();
+}
+
+} // namespace ldg
