@@ -12,6 +12,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
 #include "view/ui/SearchCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
@@ -26,7 +27,6 @@ namespace {
 // menu 2, and the transfer from Invoria (17).
 constexpr unsigned kLaterCommands[] = {
     3,
-    13,
     6,
     15,
     4,
@@ -67,6 +67,7 @@ void TCashBookFrame::bindCommands()
     bindCommand(105, [this](TMessage&) { searchCommand(*this); });
     bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(16, [this](TMessage&) { sortCommand(*this); });
+    bindCommand(13, [this](TMessage&) { printOptionsCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

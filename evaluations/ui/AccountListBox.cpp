@@ -50,7 +50,7 @@ std::vector<std::string> listBoxTexts(plat::Hwnd listBox)
     return texts;
 }
 
-std::optional<std::string> selectedAccount(plat::Hwnd listBox)
+std::optional<std::string> selectedListText(plat::Hwnd listBox)
 {
     const plat::MsgResult selected = plat::sendMessage(listBox, plat::LB_GETCURSEL, 0, 0);
     return selected == plat::LB_ERR ? std::nullopt : itemText(listBox, selected);

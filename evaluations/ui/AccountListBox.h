@@ -20,6 +20,6 @@ void LoadAccountList(plat::Hwnd listBox, plat::Hinstance instance);
 std::vector<std::string> listBoxTexts(plat::Hwnd listBox);
 
 // The text of the selected item, nothing when none is selected.
-std::optional<std::string> selectedAccount(plat::Hwnd listBox);
+std::optional<std::string> selectedListText(plat::Hwnd listBox);
 
 } // namespace ldg

@@ -200,7 +200,6 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
 {
     const int later[] = {
         3,
-        13,
         6,
         15,
         4,
