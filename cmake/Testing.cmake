@@ -38,3 +38,22 @@ function(ledgora_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# ledgora_add_frame_test(NAME SOURCES ...): a test of LDG's windows on the
+# real frame, headless: the started program with a pinned clock and year
+# files (tests/shell and tests/cashbook fixtures), LDG's resources, and the
+# two libraries it loads beside it.
+function(ledgora_add_frame_test name)
+  cmake_parse_arguments(T "" "" "SOURCES" ${ARGN})
+  if(NOT TARGET ldgprogram)
+    return()
+  endif()
+  ledgora_add_test(${name}
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/shell/ShellFixture.h ${CMAKE_SOURCE_DIR}/tests/shell/ShellFixture.cpp
+            ${CMAKE_SOURCE_DIR}/tests/cashbook/CashBookFixture.h ${CMAKE_SOURCE_DIR}/tests/cashbook/CashBookFixture.cpp
+            ${T_SOURCES}
+    LIBS ldgprogram)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell ${CMAKE_SOURCE_DIR}/tests/cashbook)
+  ledgora_add_resources(${name} ${CMAKE_SOURCE_DIR}/resources/ldg/ldg.rc ldgResourceScript)
+  add_dependencies(${name} bwcc ldgbtn)
+endfunction()
