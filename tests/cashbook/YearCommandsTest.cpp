@@ -9,6 +9,7 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
+#include "platform/qt/System.h"
 #include "platform/qt/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
@@ -266,6 +267,43 @@ TEST_F(CashBookTest, OpenedAndNewYearsInsertInTheStoredOrder)
     EXPECT_EQ(yearData().vouchers().sortKind(), 1);
     EXPECT_FALSE(yearData().vouchers().ascending());
     EXPECT_TRUE(unanswered.empty());
+}
+
+} // namespace ldg::test
+
+namespace ldg::test {
+
+// An opened year is tiled on a screen 640 pixels wide and cascaded on a
+// wider one; a new year is always tiled. With the cash book as the only
+// child both look alike, so the arrangement asked of the MDI client counts.
+namespace {
+std::vector<plat::MsgId> g_arrangements;
+plat::WindowProc g_clientProc = nullptr;
+plat::MsgResult recordArrangement(plat::Hwnd hwnd, std::uint32_t message, plat::WParam wParam, plat::LParam lParam)
+{
+    if (message == plat::WM_MDICASCADE || message == plat::WM_MDITILE)
+        g_arrangements.push_back(message);
+    return plat::callWindowProc(g_clientProc, hwnd, message, wParam, lParam);
+}
+} // namespace
+
+TEST_F(CashBookTest, OpenedYearIsTiledOnNarrowScreensCascadedOnWideOnes)
+{
+    writeYearOf(2024, 3);
+    const plat::Hwnd client = app->frame()->clientWnd;
+    g_arrangements.clear();
+    g_clientProc = plat::setWindowProc(client, &recordArrangement);
+    for (int width : {640, 1024}) {
+        plat::setDisplayOverride(width, 480, 256);
+        openYear(2024);
+        command(108);
+    }
+    script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
+    script().onDialog(16, {DialogScript::press(2)});
+    command(112);
+    plat::setWindowProc(client, g_clientProc);
+    plat::clearDisplayOverride();
+    EXPECT_EQ(g_arrangements, (std::vector<plat::MsgId>{plat::WM_MDITILE, plat::WM_MDICASCADE, plat::WM_MDITILE}));
 }
 
 } // namespace ldg::test
