@@ -187,4 +187,21 @@ bool DosFile::writeWhole(const std::string& dosPath, const void* bytes, std::siz
     return true;
 }
 
+bool DosFile::replaceKeepingBackup(const std::string& temporary, const std::string& dosPath,
+                                   const std::string& backup)
+{
+    remove(backup);
+    bool movedAway = false;
+    if (exists(dosPath) && !link(dosPath, backup)) {
+        if (!rename(dosPath, backup))
+            return false;
+        movedAway = true;
+    }
+    if (replace(temporary, dosPath))
+        return true;
+    if (movedAway)
+        rename(backup, dosPath);
+    return false;
+}
+
 } // namespace ldg::dos

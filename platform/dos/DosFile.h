@@ -52,6 +52,12 @@ public:
     // Replaces the whole content of a file: written beside it as name + "$",
     // flushed, then moved over it. A failure leaves the old file whole.
     static bool writeWhole(const std::string& dosPath, const void* bytes, std::size_t count);
+    // Puts a finished `temporary` in the place of `dosPath`, whose previous
+    // file becomes `backup` (an older backup is deleted). Where the disk
+    // cannot link, the previous file is moved away and moved back on
+    // failure, so `dosPath` names a whole file either way.
+    static bool replaceKeepingBackup(const std::string& temporary, const std::string& dosPath,
+                                     const std::string& backup);
 
 private:
     explicit DosFile(int fd) : m_fd(fd) {}

@@ -2,6 +2,7 @@
 // fail half way leaving the previous file whole.
 #include "RecordingSink.h"
 #include "YearBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempPc.h"
 
 #include "app/core/ProcessState.h"
@@ -11,11 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 
 namespace ldg {
 namespace {
@@ -173,31 +172,6 @@ TEST_F(YearSaveTest, BusyRefusesAndWritesNothing)
     EXPECT_FALSE(exists("$"));
 }
 
-// Lowers the file-size limit of this process, so that writing stops half way
-// as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 TEST_F(YearSaveTest, DiskFullHalfWayLeavesThePreviousFileWhole)
 {
     addMany(3);
@@ -209,7 +183,7 @@ TEST_F(YearSaveTest, DiskFullHalfWayLeavesThePreviousFileWhole)
     addMany(2000); // 340 000 bytes of records
     processState().yearModified = 1;
     {
-        FileSizeLimit limit(100000);
+        test::FileSizeLimit limit(100000);
         EXPECT_EQ(save(true), kStatusWriteError);
     }
     EXPECT_EQ(file(), previous);

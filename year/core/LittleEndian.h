@@ -38,9 +38,11 @@ struct LittleEndian {
 
 using LeU16 = LittleEndian<uint16_t>;
 using LeI16 = LittleEndian<int16_t>;
+using LeU32 = LittleEndian<uint32_t>;
 using LeF32 = LittleEndian<float>;
 
 static_assert(sizeof(LeU16) == 2 && alignof(LeU16) == 1);
+static_assert(sizeof(LeU32) == 4 && alignof(LeU32) == 1);
 static_assert(sizeof(LeF32) == 4 && alignof(LeF32) == 1);
 static_assert(std::numeric_limits<float>::is_iec559, "amounts are IEEE single precision");
 

@@ -70,21 +70,6 @@ bool writeYear(DosFile& file, YearData& data, ProgressSink* sink, bool scrambleR
     return used == 0 || writeAll(file, block.get(), used);
 }
 
-// The old file becomes the backup. A second name keeps it under its own
-// name until the new file replaces it; where the disk cannot link, it is
-// renamed and `movedAway` says it must come back on failure.
-bool makeBackup(const std::string& path, const std::string& backup, bool& movedAway)
-{
-    movedAway = false;
-    DosFile::remove(backup);
-    if (!DosFile::exists(path))
-        return true;
-    if (DosFile::link(path, backup))
-        return true;
-    movedAway = DosFile::rename(path, backup);
-    return movedAway;
-}
-
 } // namespace
 
 int saveYearFile(YearData& data, ProgressSink* sink, const std::string& path, bool scrambleRecords)
@@ -100,14 +85,10 @@ int saveYearFile(YearData& data, ProgressSink* sink, const std::string& path, bo
 
     bool written = writeYear(file, data, sink, scrambleRecords) && file.flush();
     file.close();
-    bool movedAway = false;
-    bool placed = written && makeBackup(path, backup, movedAway) &&
-                  DosFile::replace(temporary, path);
+    bool placed = written && DosFile::replaceKeepingBackup(temporary, path, backup);
     if (sink)
         sink->showArrowCursor();
     if (!placed) {
-        if (movedAway)
-            DosFile::rename(backup, path);
         DosFile::remove(temporary);
         return kStatusWriteError;
     }
