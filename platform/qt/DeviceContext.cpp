@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace ldg::plat {
 
@@ -121,6 +122,9 @@ const QFont& DeviceContext::qfont()
         m_fontMapMode = mapMode;
         m_font = font != nullptr ? FontMapper::toQFont(font->logFont, unitsToPixels(), m_dpi) : QFont();
         m_metrics.reset();
+        // Paper has no smallest legible size: printers get the height asked for.
+        if (m_kind == Kind::Device && font != nullptr && font->logFont.height != 0)
+            m_font.setPixelSize(std::max(1, lengthToDevice(std::abs(font->logFont.height))));
         // Printers honour an asked-for average width (the printouts' condensed
         // fonts fit their columns on the sheet that way); screens keep the
         // natural width their pixel columns are laid out for.

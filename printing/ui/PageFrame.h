@@ -5,7 +5,9 @@
 // the frame turns them into the negative y of the mapping.
 //
 // One frame serves one print job: make it before the job starts (fonts are
-// measured then) and let it go, or call release(), when the job has ended.
+// measured then) and let it go, or call release(), when the job has ended,
+// before the context is deleted. Page flows start a new page when a body line
+// would not be above geometry().bodyLimit(firstLine).
 #pragma once
 
 #include "app/ui/FontTable.h"

@@ -126,6 +126,22 @@ TEST_F(PdfPrinterTest, AnAskedForWidthCondensesTheFontOnPaperAsMeasured)
     EXPECT_NEAR(w->right - w->left, measured.cx / 10.0, 0.6);
 }
 
+TEST_F(PdfPrinterTest, SmallFontsKeepTheirHeightOnPaper)
+{
+    // 1.4 mm (4 points) stays 1.4 mm: the screen's smallest legible size is no matter here.
+    Hdc dc = defaultPrinterDC();
+    ASSERT_NE(dc, nullptr);
+    setMapMode(dc, MM_LOMETRIC);
+    for (int height : {14, 28, 42}) {
+        Hfont font = createFont(LogFont{height, 0, 400, false, false, "Arial"});
+        selectObject(dc, font);
+        EXPECT_NEAR(getTextExtent(dc, "A").cy, height * 1.15, height * 0.2) << height;
+        selectObject(dc, getStockObject(SYSTEM_FONT));
+        deleteObject(font);
+    }
+    deletePrinterDC(dc);
+}
+
 TEST_F(PdfPrinterTest, DrawingAfterANewFrameGoesOnTheNextPage)
 {
     // The old way: no start of page, only the new frame after each page.
