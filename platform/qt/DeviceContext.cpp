@@ -4,7 +4,9 @@
 #include "platform/qt/FontMapper.h"
 #include "platform/qt/GdiConstants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace ldg::plat {
 
@@ -120,6 +122,18 @@ const QFont& DeviceContext::qfont()
         m_fontMapMode = mapMode;
         m_font = font != nullptr ? FontMapper::toQFont(font->logFont, unitsToPixels(), m_dpi) : QFont();
         m_metrics.reset();
+        // Paper has no smallest legible size: printers get the height asked for.
+        if (m_kind == Kind::Device && font != nullptr && font->logFont.height != 0)
+            m_font.setPixelSize(std::max(1, lengthToDevice(std::abs(font->logFont.height))));
+        // Printers honour an asked-for average width (the printouts' condensed
+        // fonts fit their columns on the sheet that way); screens keep the
+        // natural width their pixel columns are laid out for.
+        if (m_kind == Kind::Device && font != nullptr && font->logFont.width > 0) {
+            const int natural = QFontMetrics(m_font, device()).averageCharWidth();
+            const double wanted = font->logFont.width * unitsToPixels();
+            if (natural > 0)
+                m_font.setStretch(std::clamp(static_cast<int>(std::lround(wanted * 100.0 / natural)), 1, 4000));
+        }
     }
     return m_font;
 }

@@ -12,7 +12,7 @@ namespace ldg::plat {
 
 struct LogFont {
     int height = 0;       // logical units; negative = character height, 0 = default
-    int width = 0;        // average width; 0 = natural (the mapper keeps the natural width)
+    int width = 0;        // average width; 0 = natural; printer contexts honour it, screens keep the natural width
     int weight = 0;       // 0 = normal (400)
     bool italic = false;
     bool underline = false;

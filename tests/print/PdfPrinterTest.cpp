@@ -94,6 +94,54 @@ TEST_F(PdfPrinterTest, TwoPageJobBecomesOneA4PdfWithTextWhereItWasDrawn)
     EXPECT_EQ(pdf.pages()[1].find("Erste"), nullptr);
 }
 
+TEST_F(PdfPrinterTest, AnAskedForWidthCondensesTheFontOnPaperAsMeasured)
+{
+    // 4.2 mm high, 1.2 mm average width: the printouts' condensed fonts.
+    Hdc dc = defaultPrinterDC();
+    ASSERT_NE(dc, nullptr);
+    setMapMode(dc, MM_LOMETRIC);
+    Hfont natural = createFont(LogFont{42, 0, 400, false, false, "Arial"});
+    Hfont narrow = createFont(LogFont{42, 12, 400, false, false, "Arial"});
+    selectObject(dc, natural);
+    const int naturalWidth = getTextExtent(dc, "Kassenbuch").cx;
+    selectObject(dc, narrow);
+    EXPECT_NEAR(getTextMetrics(dc).aveCharWidth, 12, 1);
+    const Size measured = getTextExtent(dc, "Kassenbuch");
+    EXPECT_LT(measured.cx, naturalWidth * 3 / 4);
+    EXPECT_EQ(measured.cy, [&] { selectObject(dc, natural); return getTextExtent(dc, "Kassenbuch").cy; }());
+    selectObject(dc, narrow);
+    ASSERT_TRUE(startDoc(dc, "Schmal"));
+    textOut(dc, 200, -200, "Kassenbuch");
+    ASSERT_TRUE(endPage(dc));
+    ASSERT_TRUE(endDoc(dc));
+    selectObject(dc, getStockObject(SYSTEM_FONT));
+    deleteObject(natural);
+    deleteObject(narrow);
+    deletePrinterDC(dc);
+
+    const PrintedPdf pdf(m_pc.host("c/pdf/Schmal.pdf"));
+    ASSERT_EQ(pdf.pages().size(), 1u);
+    const test::PdfWord* w = pdf.pages()[0].find("Kassenbuch");
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(w->right - w->left, measured.cx / 10.0, 0.6);
+}
+
+TEST_F(PdfPrinterTest, SmallFontsKeepTheirHeightOnPaper)
+{
+    // 1.4 mm (4 points) stays 1.4 mm: the screen's smallest legible size is no matter here.
+    Hdc dc = defaultPrinterDC();
+    ASSERT_NE(dc, nullptr);
+    setMapMode(dc, MM_LOMETRIC);
+    for (int height : {14, 28, 42}) {
+        Hfont font = createFont(LogFont{height, 0, 400, false, false, "Arial"});
+        selectObject(dc, font);
+        EXPECT_NEAR(getTextExtent(dc, "A").cy, height * 1.15, height * 0.2) << height;
+        selectObject(dc, getStockObject(SYSTEM_FONT));
+        deleteObject(font);
+    }
+    deletePrinterDC(dc);
+}
+
 TEST_F(PdfPrinterTest, DrawingAfterANewFrameGoesOnTheNextPage)
 {
     // The old way: no start of page, only the new frame after each page.
