@@ -12,6 +12,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "printing/ui/PrintCommand.h"
 #include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
 #include "view/ui/SearchCommands.h"
@@ -26,7 +27,6 @@ namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
 // menu 2, and the transfer from Invoria (17).
 constexpr unsigned kLaterCommands[] = {
-    3,
     6,
     15,
     4,
@@ -68,6 +68,7 @@ void TCashBookFrame::bindCommands()
     bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(16, [this](TMessage&) { sortCommand(*this); });
     bindCommand(13, [this](TMessage&) { printOptionsCommand(*this); });
+    bindCommand(3, [this](TMessage&) { printCommand(*this); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });

@@ -1,0 +1,137 @@
+// Draws the cash book pages of the pure page flow through the page frame.
+// The whole flow is built before the first page goes out, so nothing of the
+// year is read while the printer works.
+#include "printing/ui/CashBookPrint.h"
+
+#include "app/core/ProgramSettings.h"
+#include "app/ui/CashBookApp.h"
+#include "app/ui/ErrorBox.h"
+#include "app/ui/StatusBand.h"
+#include "platform/print/Printer.h"
+#include "platform/qt/Gdi.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "printing/core/CashBookPrintout.h"
+#include "printing/core/PrintOptions.h"
+#include "printing/ui/PageFrame.h"
+#include "view/core/IntlSettings.h"
+#include "year/core/YearData.h"
+
+namespace ldg {
+
+namespace {
+
+constexpr int kPrinterProblem = 40;
+constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
+constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
+
+std::string text(int id) { return plat::loadString(plat::programInstance(), id).value_or(""); }
+
+CashBookPrintTexts printTexts(int month)
+{
+    CashBookPrintTexts t;
+    if (month >= 1 && month <= 12)
+        t.monthName = monthNames()[static_cast<std::size_t>(month)];
+    t.titleWord = text(184);
+    t.pageWord = text(198);
+    t.carryForward = text(192);
+    t.nextPage = text(194);
+    t.cancelled = text(140);
+    t.date = text(142);
+    t.number = text(143);
+    t.bookingText = text(144);
+    t.vat = text(147);
+    t.income = text(145);
+    t.expense = text(146);
+    t.balance = text(193);
+    t.account = text(148);
+    return t;
+}
+
+CashBookPrintSettings printSettings()
+{
+    const ProgramSettings& settings = programSettings();
+    CashBookPrintSettings s;
+    s.printAccount = printOptions().printAccount == 1;
+    s.showZeroAmounts = settings.showZeroAmounts != 0;
+    s.expensesInRed = settings.expensesInRed != 0;
+    s.decimal = IntlDecimalChar();
+    return s;
+}
+
+void drawPage(PageFrame& frame, const PrintedPage& page, plat::Hwnd statusWindow)
+{
+    bool bold = false;
+    frame.selectNormalFont();
+    for (const PrintItem& item : page.items) {
+        switch (item.kind) {
+        case PrintItem::Header:
+            frame.drawHeader(page.rightEdge);
+            bold = false;
+            break;
+        case PrintItem::Rule:
+            frame.drawRule(item.distance, page.rightEdge);
+            break;
+        case PrintItem::Progress:
+            showStatusText(statusWindow, item.text, true);
+            break;
+        case PrintItem::Text:
+            if (item.bold != bold) {
+                bold = item.bold;
+                if (bold)
+                    frame.selectBoldFont();
+                else
+                    frame.selectNormalFont();
+            }
+            if (item.red)
+                plat::setTextColor(frame.dc(), kRed);
+            if (item.width == 0)
+                frame.drawLeft(item.column, item.distance, item.text);
+            else
+                frame.drawRight(item.column, item.width, item.distance, item.text);
+            if (item.red)
+                plat::setTextColor(frame.dc(), kBlack);
+            break;
+        }
+    }
+}
+
+bool refused()
+{
+    errorBox(0, plat::programInstance(), kPrinterProblem, "Ledgora");
+    return false;
+}
+
+} // namespace
+
+bool printCashBookMonth(plat::Hwnd statusWindow, plat::Hdc dc, int month, int year)
+{
+    std::vector<PrintedPage> pages;
+    for (std::size_t index = 0;; ++index) {
+        // Fonts are made for each job and released with it.
+        std::unique_ptr<PageFrame> frame = printPageFrame(dc, printOptions());
+        if (frame == nullptr)
+            return false;
+        if (pages.empty()) {
+            const YearData& data = yearData();
+            pages = cashBookPages(data.vouchers(), data.header().openingBalance, month, year, frame->geometry(),
+                                  printSettings(), printTexts(month));
+        }
+        const PrintedPage& page = pages[index];
+        if (!plat::startDoc(dc, page.title))
+            return refused();
+        drawPage(*frame, page, statusWindow);
+        // A job left running would refuse the next copy's job.
+        if (!plat::endPage(dc)) {
+            plat::abortDoc(dc);
+            return refused();
+        }
+        if (!plat::endDoc(dc))
+            return refused();
+        frame->release();
+        if (index + 1 == pages.size())
+            return true;
+    }
+}
+
+} // namespace ldg

@@ -1,0 +1,15 @@
+// printCashBookMonth: one copy of a month of the open year on a printer,
+// page by page, each page its own print job.
+#pragma once
+
+#include "platform/qt/WinTypes.h"
+
+namespace ldg {
+
+// Prints month 1-12 of the open year on `dc`; `statusWindow` (the frame)
+// shows the progress. False when the copy ended early: the print font is
+// missing (nothing printed, nothing said) or the printer refused a job or a
+// page (message 40 shown).
+bool printCashBookMonth(plat::Hwnd statusWindow, plat::Hdc dc, int month, int year);
+
+} // namespace ldg

@@ -1,0 +1,79 @@
+// Dialog 5: the month list from the string table, the order check on OK, and
+// the copies printed on the default printer after the dialog has closed.
+#include "printing/ui/CashBookPrintDialog.h"
+
+#include "app/core/ProgramSettings.h"
+#include "app/ui/CashBookFrame.h"
+#include "app/ui/CommonHelpers.h"
+#include "app/ui/ErrorBox.h"
+#include "platform/print/Printer.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "printing/core/CashBookPrintout.h"
+#include "printing/core/PrintOptions.h"
+#include "printing/ui/CashBookPrint.h"
+#include "year/core/YearData.h"
+
+#include <algorithm>
+
+namespace ldg {
+
+namespace {
+
+constexpr int kMonthList = 8482;
+constexpr int kFirstMonthName = 123;
+constexpr int kWrongOrder = 203;
+constexpr int kNoPrinter = 45;
+
+} // namespace
+
+TCashBookPrintDialog::TCashBookPrintDialog(plat::Hwnd parent, plat::Hinstance module) : TDialog(parent, 5, module) {}
+
+void TCashBookPrintDialog::setupWindow()
+{
+    for (int month = 0; month < 12; ++month) {
+        const std::string name = plat::loadString(plat::programInstance(), kFirstMonthName + month).value_or("");
+        sendItemMessage(kMonthList, plat::CB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(name.c_str()));
+    }
+    sendItemMessage(kMonthList, plat::CB_SETCURSEL, 0);
+}
+
+void TCashBookPrintDialog::ok()
+{
+    const ProgramSettings& settings = programSettings();
+    if (!cashBookPrintable(settings.sortKind, settings.sortAscending)) {
+        errorBox(hWindow, plat::programInstance(), kWrongOrder, "Ledgora");
+        closeWindow(plat::IDCANCEL);
+        return;
+    }
+    const plat::MsgResult index = sendItemMessage(kMonthList, plat::CB_GETCURSEL);
+    m_month = static_cast<int>(std::clamp<plat::MsgResult>(index, 0, 11)) + 1;
+    closeWindow(plat::IDOK);
+}
+
+void cashBookPrintDialog(TCashBookFrame& frame)
+{
+    int month = 0;
+    {
+        TCashBookPrintDialog dialog(frame.hWindow, plat::programInstance());
+        if (dialog.execute() != plat::IDOK)
+            return;
+        month = dialog.month();
+    }
+    showWaitCursor();
+    plat::Hdc dc = defaultPrinterDC();
+    if (dc == nullptr) {
+        showArrowCursor();
+        errorBox(frame.hWindow, plat::programInstance(), kNoPrinter, "Ledgora");
+        return;
+    }
+    // A settings file from elsewhere may hold no copies at all.
+    const int copies = std::max<int>(printOptions().copies, 1);
+    for (int copy = 0; copy < copies; ++copy)
+        printCashBookMonth(frame.hWindow, dc, month, yearData().header().year);
+    plat::deletePrinterDC(dc);
+    showArrowCursor();
+}
+
+} // namespace ldg
