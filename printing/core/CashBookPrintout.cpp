@@ -31,8 +31,7 @@ public:
         const int columns = settings.printAccount ? col::kRightEdgeWithAccount : col::kRightEdge;
         m_right = std::min(g.columnX(columns), g.pageWidth);
         const int H = g.lineHeight;
-        m_firstLine = g.top + 9 * H + H / 2;
-        m_limit = g.bodyLimit(m_firstLine);
+        m_limit = g.bodyLimit(g.top + 9 * H + H / 2);
     }
 
     std::vector<PrintedPage> run()
@@ -176,7 +175,6 @@ private:
     int m_page = 1;
     int m_lines = 0;
     int m_right = 0;
-    int m_firstLine = 0;
     int m_limit = 0;
     std::vector<PrintItem>* m_items = nullptr;
 };

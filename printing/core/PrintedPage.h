@@ -24,8 +24,6 @@ struct PrintItem {
     bool bold = false;
     bool red = false;
     std::string text;   // Windows-1252
-
-    bool operator==(const PrintItem&) const = default;
 };
 
 struct PrintedPage {

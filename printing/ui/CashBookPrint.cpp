@@ -17,6 +17,10 @@
 #include "view/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace ldg {
 
 namespace {
