@@ -213,7 +213,9 @@ int dbfCreate(DbfTable& table, bool closeAfterwards)
     const bool plain = table.m_header.version == DbfHeader::kPlain;
     static const char kPlainEnd[] = {0x0D, 0x00, kEndOfFile};
     static const char kMemoEnd[] = {0x0D, kEndOfFile};
-    if (!(plain ? writeAll(table.m_file, kPlainEnd, sizeof kPlainEnd) : writeAll(table.m_file, kMemoEnd, sizeof kMemoEnd)))
+    const bool ended = plain ? writeAll(table.m_file, kPlainEnd, sizeof kPlainEnd)
+                             : writeAll(table.m_file, kMemoEnd, sizeof kMemoEnd);
+    if (!ended)
         return fail();
     table.m_header.headerLength = static_cast<uint16_t>(32 * table.m_fieldCount + (plain ? 34 : 33));
     table.m_header.recordLength = static_cast<uint16_t>(recordLength);
