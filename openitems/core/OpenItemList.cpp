@@ -2,6 +2,7 @@
 #include "openitems/core/OpenItemList.h"
 
 #include "openitems/core/OpenItemSortKey.h"
+#include "year/core/NodeChain.h"
 
 #include <new>
 
@@ -24,14 +25,7 @@ void OpenItemList::insertOpenItem(OpenItemNode* node)
         append(node);
         return;
     }
-    OpenItemNode* predecessor = successor->prev;
-    node->prev = predecessor;
-    node->next = successor;
-    successor->prev = node;
-    if (predecessor)
-        predecessor->next = node;
-    else
-        m_head = node;
+    chain::linkBefore(m_head, node, successor);
     ++m_count;
 }
 
@@ -39,13 +33,7 @@ void OpenItemList::append(OpenItemNode* node)
 {
     if (!node)
         return;
-    node->prev = m_tail;
-    node->next = nullptr;
-    if (m_tail)
-        m_tail->next = node;
-    else
-        m_head = node;
-    m_tail = node;
+    chain::linkAfterTail(m_head, m_tail, node);
     ++m_count;
 }
 
@@ -53,16 +41,7 @@ bool OpenItemList::removeOpenItem(OpenItemNode* node)
 {
     if (!node)
         return false;
-    OpenItemNode* predecessor = node->prev;
-    OpenItemNode* successor = node->next;
-    if (predecessor)
-        predecessor->next = successor;
-    else
-        m_head = successor;
-    if (successor)
-        successor->prev = predecessor;
-    else
-        m_tail = predecessor;
+    chain::unlink(m_head, m_tail, node);
     --m_count;
     freeOpenItem(node);
     return true;
@@ -70,25 +49,13 @@ bool OpenItemList::removeOpenItem(OpenItemNode* node)
 
 void OpenItemList::clear()
 {
-    OpenItemNode* node = m_head;
-    while (node) {
-        OpenItemNode* next = node->next;
-        freeOpenItem(node);
-        node = next;
-    }
-    m_head = nullptr;
-    m_tail = nullptr;
+    chain::freeAll(m_head, m_tail, &freeOpenItem);
     m_count = 0;
 }
 
 OpenItemNode* OpenItemList::openItemAt(int position) const
 {
-    if (position < 0)
-        return nullptr;
-    OpenItemNode* node = m_head;
-    for (int i = 0; node && i < position; ++i)
-        node = node->next;
-    return node;
+    return chain::at(m_head, position);
 }
 
 } // namespace ldg

@@ -1,6 +1,8 @@
 // OpenItemSortKey: building and comparing open-item sort keys.
 #include "openitems/core/OpenItemSortKey.h"
 
+#include "year/core/SortKey.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,15 +27,7 @@ void makeOpenItemSortKey(OpenItem& item)
 
 int compareOpenItemKeys(const char* a, const char* b)
 {
-    for (std::size_t i = 0; i < sizeof OpenItem::sortKey; ++i) {
-        auto x = static_cast<unsigned char>(a[i]);
-        auto y = static_cast<unsigned char>(b[i]);
-        if (x != y)
-            return x < y ? -1 : 1;
-        if (x == 0)
-            return 0;
-    }
-    return 0;
+    return compareKeyBytes(a, b, sizeof OpenItem::sortKey);
 }
 
 } // namespace ldg

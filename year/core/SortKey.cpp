@@ -40,7 +40,12 @@ void makeSortKey(Voucher& voucher, int kind)
 
 int compareSortKeys(const char* a, const char* b)
 {
-    for (std::size_t i = 0; i < sizeof Voucher::sortKey; ++i) {
+    return compareKeyBytes(a, b, sizeof Voucher::sortKey);
+}
+
+int compareKeyBytes(const char* a, const char* b, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
         auto x = static_cast<unsigned char>(a[i]);
         auto y = static_cast<unsigned char>(b[i]);
         if (x != y)

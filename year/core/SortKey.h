@@ -4,6 +4,8 @@
 
 #include "year/core/Voucher.h"
 
+#include <cstddef>
+
 namespace ldg {
 
 // Sort-key kinds as the settings store them.
@@ -20,5 +22,8 @@ void makeSortKey(Voucher& voucher, int kind);
 // Byte-string comparison of two key fields: unsigned bytes up to the first
 // zero, at most the 16 bytes of the field. Negative, zero or positive.
 int compareSortKeys(const char* a, const char* b);
+// Keys of a field of `size` bytes as unsigned byte strings up to the first
+// zero: the order of every sorted list of the program.
+int compareKeyBytes(const char* a, const char* b, std::size_t size);
 
 } // namespace ldg

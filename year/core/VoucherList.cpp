@@ -1,6 +1,8 @@
 // VoucherList: ordered insertion, unlinking, count and cash balance.
 #include "year/core/VoucherList.h"
 
+#include "year/core/NodeChain.h"
+
 #include "year/core/SortKey.h"
 
 #include <cfloat>
@@ -69,26 +71,14 @@ void VoucherList::linkBefore(VoucherNode* node, VoucherNode* successor)
     countPair(predecessor, successor, -1);
     countPair(predecessor, node, +1);
     countPair(node, successor, +1);
-    node->prev = predecessor;
-    node->next = successor;
-    successor->prev = node;
-    if (predecessor)
-        predecessor->next = node;
-    else
-        m_head = node;
+    chain::linkBefore(m_head, node, successor);
     ++m_count;
 }
 
 void VoucherList::linkAfterTail(VoucherNode* node)
 {
     countPair(m_tail, node, +1);
-    node->prev = m_tail;
-    node->next = nullptr;
-    if (m_tail)
-        m_tail->next = node;
-    else
-        m_head = node;
-    m_tail = node;
+    chain::linkAfterTail(m_head, m_tail, node);
     ++m_count;
 }
 
@@ -119,14 +109,7 @@ void VoucherList::unlinkVoucher(VoucherNode* node)
     countPair(predecessor, node, -1);
     countPair(node, successor, -1);
     countPair(predecessor, successor, +1);
-    if (predecessor)
-        predecessor->next = successor;
-    else
-        m_head = successor;
-    if (successor)
-        successor->prev = predecessor;
-    else
-        m_tail = predecessor;
+    chain::unlink(m_head, m_tail, node);
     --m_count;
     freeVoucher(node);
 }
@@ -170,14 +153,7 @@ void VoucherList::relink(const std::vector<VoucherNode*>& order)
 
 void VoucherList::clear()
 {
-    VoucherNode* node = m_head;
-    while (node) {
-        VoucherNode* next = node->next;
-        freeVoucher(node);
-        node = next;
-    }
-    m_head = nullptr;
-    m_tail = nullptr;
+    chain::freeAll(m_head, m_tail, &freeVoucher);
     m_count = 0;
     m_ascendingBreaks = 0;
     m_descendingBreaks = 0;
@@ -185,12 +161,7 @@ void VoucherList::clear()
 
 VoucherNode* VoucherList::at(int position) const
 {
-    if (position < 0)
-        return nullptr;
-    VoucherNode* node = m_head;
-    for (int i = 0; node && i < position; ++i)
-        node = node->next;
-    return node;
+    return chain::at(m_head, position);
 }
 
 float VoucherList::cashBalance(float openingBalance) const
