@@ -16,7 +16,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -178,14 +177,8 @@ int closedHeight(Hwnd hwnd)
 
 MsgResult copyText(const ComboState& st, int index, LParam buffer)
 {
-    if (!st.items.valid(index))
-        return CB_ERR;
-    const std::string& t = st.items.text(index);
-    if (buffer != 0) {
-        std::memcpy(reinterpret_cast<char*>(buffer), t.data(), t.size());
-        reinterpret_cast<char*>(buffer)[t.size()] = '\0';
-    }
-    return static_cast<MsgResult>(t.size());
+    const long length = st.items.copyText(index, reinterpret_cast<char*>(buffer));
+    return length < 0 ? CB_ERR : static_cast<MsgResult>(length);
 }
 
 int indexParam(WParam w) { return static_cast<int>(static_cast<std::intptr_t>(w)); }

@@ -12,7 +12,6 @@
 #include "platform/qt/Window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -143,14 +142,8 @@ void paintList(Hwnd hwnd, Hdc dc, const ListState& st)
 
 MsgResult copyText(const ListState& st, int index, LParam buffer)
 {
-    if (!st.items.valid(index))
-        return LB_ERR;
-    const std::string& t = st.items.text(index);
-    if (buffer != 0) {
-        std::memcpy(reinterpret_cast<char*>(buffer), t.data(), t.size());
-        reinterpret_cast<char*>(buffer)[t.size()] = '\0';
-    }
-    return static_cast<MsgResult>(t.size());
+    const long length = st.items.copyText(index, reinterpret_cast<char*>(buffer));
+    return length < 0 ? LB_ERR : static_cast<MsgResult>(length);
 }
 
 int indexParam(WParam w) { return static_cast<int>(static_cast<std::intptr_t>(w)); }

@@ -3,6 +3,8 @@
 
 #include "platform/dos/Codepage.h"
 
+#include <cstring>
+
 namespace ldg::plat {
 
 int ListItems::compareNoCase(std::string_view a, std::string_view b)
@@ -97,6 +99,18 @@ int ListItems::findPrefix(int start, std::string_view prefix) const
             return i;
     }
     return -1;
+}
+
+long ListItems::copyText(int index, char* buffer) const
+{
+    if (!valid(index))
+        return -1;
+    const std::string& t = text(index);
+    if (buffer != nullptr) {
+        std::memcpy(buffer, t.data(), t.size());
+        buffer[t.size()] = '\0';
+    }
+    return static_cast<long>(t.size());
 }
 
 } // namespace ldg::plat

@@ -25,6 +25,9 @@ public:
 
     bool valid(int index) const { return index >= 0 && index < count(); }
     const std::string& text(int index) const { return m_items[static_cast<std::size_t>(index)].text; }
+    // The text's length, copied with its zero into `buffer` when one is
+    // given (the GETTEXT / GETTEXTLEN messages); -1 for no such item.
+    long copyText(int index, char* buffer) const;
     bool selected(int index) const { return valid(index) && m_items[static_cast<std::size_t>(index)].selected; }
     void setSelected(int index, bool on);
     void selectAll(bool on);
