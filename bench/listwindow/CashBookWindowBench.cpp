@@ -202,16 +202,32 @@ void reportWindow(benchmark::State& state, Program& p) {
     state.counters["vouchers"] = static_cast<double>(p.list().lastIndex() + 1);
 }
 
-void BM_OpenYear(benchmark::State& state) {
-    Program& p = program();
+// Times `open` over and over, each time from a closed year (closing untimed).
+template <class Open>
+void timeFromClosedYear(benchmark::State& state, Program& p, Open open) {
     for (auto _ : state) {
         state.PauseTiming();
         if (p.frame().cashBookWindow() != nullptr)
             p.closeYear();
         state.ResumeTiming();
-        p.openYear();
+        open();
     }
     reportWindow(state, p);
+}
+
+// Times one key over and over, each time from the same top row.
+void timeKeyFrom(benchmark::State& state, Program& p, long top, unsigned virtualKey) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.showAtTop(top);
+        state.ResumeTiming();
+        p.key(virtualKey);
+    }
+}
+
+void BM_OpenYear(benchmark::State& state) {
+    Program& p = program();
+    timeFromClosedYear(state, p, [&p] { p.openYear(); });
 }
 BENCHMARK(BM_OpenYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -243,40 +259,25 @@ BENCHMARK(BM_LoadYear)
 // The loaded year's window made and painted for the first time.
 void BM_WindowAndFirstPaint(benchmark::State& state) {
     Program& p = program();
-    for (auto _ : state) {
+    timeFromClosedYear(state, p, [&] {
         state.PauseTiming();
-        if (p.frame().cashBookWindow() != nullptr)
-            p.closeYear();
         if (loadYearFile(yearData(), nullptr, kYearPath) != kStatusOk)
             state.SkipWithError("load failed");
         state.ResumeTiming();
         p.openWindow();
-    }
-    reportWindow(state, p);
+    });
 }
 BENCHMARK(BM_WindowAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenYearCommand(benchmark::State& state) {
     Program& p = program();
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (p.frame().cashBookWindow() != nullptr)
-            p.closeYear();
-        state.ResumeTiming();
-        p.openYearCommand();
-    }
-    reportWindow(state, p);
+    timeFromClosedYear(state, p, [&p] { p.openYearCommand(); });
 }
 BENCHMARK(BM_OpenYearCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EndKey(benchmark::State& state) {
     Program& p = programWithYear();
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.showAtTop(0);
-        state.ResumeTiming();
-        p.key(VK_END);
-    }
+    timeKeyFrom(state, p, 0, VK_END);
     if (p.list().topIndex() != kVouchers - 1)
         state.SkipWithError("End did not reach the last row");
     reportWindow(state, p);
@@ -285,12 +286,7 @@ BENCHMARK(BM_EndKey)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HomeKey(benchmark::State& state) {
     Program& p = programWithYear();
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.showAtTop(kVouchers - 1);
-        state.ResumeTiming();
-        p.key(VK_HOME);
-    }
+    timeKeyFrom(state, p, kVouchers - 1, VK_HOME);
     if (p.list().topIndex() != 0)
         state.SkipWithError("Home did not reach the first row");
     reportWindow(state, p);
@@ -302,12 +298,7 @@ BENCHMARK(BM_HomeKey)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PageDownKey(benchmark::State& state) {
     Program& p = programWithYear();
     const long from = state.range(0) == 0 ? 0 : kVouchers - 1 - p.visibleRows() * 3 / 2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.showAtTop(from);
-        state.ResumeTiming();
-        p.key(VK_NEXT);
-    }
+    timeKeyFrom(state, p, from, VK_NEXT);
     if (p.list().topIndex() != from + p.visibleRows() - 1)
         state.SkipWithError("Page Down did not move a page");
     reportWindow(state, p);
