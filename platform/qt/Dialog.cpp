@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -380,10 +381,7 @@ Hwnd getNextDlgTabItem(Hwnd dlg, Hwnd control, bool previous)
         return 0;
     const std::vector<Hwnd> all = dialogControls(dlg);
     // Position of `control` among all children, to find the neighbour stop.
-    std::size_t at = all.size();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i] == control)
-            at = i;
+    const std::size_t at = static_cast<std::size_t>(std::find(all.begin(), all.end(), control) - all.begin());
     if (at == all.size())
         return previous ? stops.back() : stops.front();
     const std::size_t n = all.size();
@@ -398,10 +396,7 @@ Hwnd getNextDlgTabItem(Hwnd dlg, Hwnd control, bool previous)
 Hwnd getNextDlgGroupItem(Hwnd dlg, Hwnd control, bool previous)
 {
     const std::vector<Hwnd> all = dialogControls(dlg);
-    std::size_t at = all.size();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i] == control)
-            at = i;
+    const std::size_t at = static_cast<std::size_t>(std::find(all.begin(), all.end(), control) - all.begin());
     if (at == all.size())
         return 0;
     std::size_t first = at;

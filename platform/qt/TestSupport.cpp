@@ -3,6 +3,7 @@
 
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/QtApp.h"
+#include "platform/qt/Window.h"
 #include "platform/qt/WindowTable.h"
 
 #include <QApplication>
@@ -20,6 +21,20 @@ void runPending()
             break;
     }
     loop.resetQuit();
+}
+
+void typeAtFocus(const std::string& text)
+{
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        unsigned vk = 0;
+        if (u >= 'a' && u <= 'z')
+            vk = u - 'a' + 'A';
+        else if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            vk = u;
+        MessageLoop::instance().postKey(getFocus(), vk, u, 0);
+    }
+    runPending();
 }
 
 QImage grabClient(Hwnd hwnd)

@@ -12,6 +12,9 @@ namespace ldg::plat {
 
 // Dispatches posted messages and paints until nothing waits.
 void runPending();
+// Types each character at the focus as the keyboard would (letters and
+// digits with their virtual keys), then runs what waits.
+void typeAtFocus(const std::string& text);
 // The client pixels as painted (after running what waits).
 QImage grabClient(Hwnd hwnd);
 // The whole window as Qt shows it: frame, menu bar, children, scroll bars.

@@ -1,6 +1,8 @@
 // The test script and the fixture's helpers.
 #include "DialogFixture.h"
 
+#include "platform/qt/TestSupport.h"
+
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/QtApp.h"
@@ -167,16 +169,7 @@ void DialogTest::key(unsigned vk, unsigned character, unsigned modifiers)
 
 void DialogTest::type(const std::string& text)
 {
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        unsigned vk = 0;
-        if (u >= 'a' && u <= 'z')
-            vk = u - 'a' + 'A';
-        else if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            vk = u;
-        MessageLoop::instance().postKey(getFocus(), vk, u, 0);
-    }
-    runPending();
+    typeAtFocus(text);
 }
 
 } // namespace ldg::plat::test

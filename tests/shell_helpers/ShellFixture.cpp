@@ -105,16 +105,7 @@ plat::Hwnd ShellTest::frame()
 
 void ShellTest::type(const std::string& text)
 {
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        unsigned vk = 0;
-        if (u >= 'a' && u <= 'z')
-            vk = u - 'a' + 'A';
-        else if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            vk = u;
-        plat::MessageLoop::instance().postKey(plat::getFocus(), vk, u, 0);
-    }
-    plat::runPending();
+    plat::typeAtFocus(text);
 }
 
 std::vector<std::string> ShellTest::boxTexts() const
