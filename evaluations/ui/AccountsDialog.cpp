@@ -9,6 +9,7 @@
 #include "evaluations/ui/AccountListBox.h"
 #include "evaluations/ui/NewAccountDialog.h"
 #include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
 
 #include <string>
@@ -48,7 +49,7 @@ void TAccountsDialog::ok()
 bool TAccountsDialog::SaveAccountList()
 {
     showWaitCursor();
-    const bool written = writeAccountFile(accountFilePath(), listBoxTexts(item(kList)));
+    const bool written = writeAccountFile(accountFilePath(), plat::listBoxTexts(item(kList)));
     showArrowCursor();
     if (!written)
         errorBox(hWindow, m_module, kSaveFailed, "Ledgora");

@@ -344,6 +344,36 @@ void setDlgItemText(Hwnd dlg, int id, const std::string& text)
     sendDlgItemMessage(dlg, id, WM_SETTEXT, 0, reinterpret_cast<LParam>(text.c_str()));
 }
 
+namespace {
+std::optional<std::string> listBoxItem(Hwnd listBox, MsgResult index)
+{
+    const auto at = static_cast<WParam>(index);
+    const auto length = sendMessage(listBox, LB_GETTEXTLEN, at, 0);
+    if (index < 0 || length < 0)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    sendMessage(listBox, LB_GETTEXT, at, reinterpret_cast<LParam>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+} // namespace
+
+std::vector<std::string> listBoxTexts(Hwnd listBox)
+{
+    std::vector<std::string> texts;
+    const auto count = sendMessage(listBox, LB_GETCOUNT, 0, 0);
+    for (MsgResult i = 0; i < count; ++i)
+        if (std::optional<std::string> text = listBoxItem(listBox, i))
+            texts.push_back(std::move(*text));
+    return texts;
+}
+
+std::optional<std::string> listBoxSelection(Hwnd listBox)
+{
+    const MsgResult selected = sendMessage(listBox, LB_GETCURSEL, 0, 0);
+    return selected == LB_ERR ? std::nullopt : listBoxItem(listBox, selected);
+}
+
 std::string getDlgItemText(Hwnd dlg, int id)
 {
     const Hwnd h = getDlgItem(dlg, id);

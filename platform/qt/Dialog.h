@@ -10,7 +10,9 @@
 #include "platform/res/ResourceSet.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ldg::plat {
 
@@ -58,6 +60,10 @@ bool isDialogMessage(const Msg& msg, unsigned character, unsigned modifiers);
 MsgResult sendDlgItemMessage(Hwnd dlg, int id, MsgId message, WParam wParam, LParam lParam);
 void setDlgItemText(Hwnd dlg, int id, const std::string& text);
 std::string getDlgItemText(Hwnd dlg, int id);
+// The texts of a list box from the first item to the last.
+std::vector<std::string> listBoxTexts(Hwnd listBox);
+// The text of a list box's selected item, nothing when none is selected.
+std::optional<std::string> listBoxSelection(Hwnd listBox);
 void checkDlgButton(Hwnd dlg, int id, unsigned check);
 unsigned isDlgButtonChecked(Hwnd dlg, int id);
 // Checks `id` and unchecks the others from first to last.

@@ -6,7 +6,6 @@
 #include "app/ui/CommonHelpers.h"
 #include "app/ui/FontTable.h"
 #include "app/ui/SettingsDialog.h"
-#include "evaluations/ui/AccountListBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
@@ -100,7 +99,7 @@ void TPrintOptionsDialog::setupWindow()
 
 std::string TPrintOptionsDialog::selectedText(int listId) const
 {
-    return selectedListText(item(listId)).value_or("");
+    return plat::listBoxSelection(item(listId)).value_or("");
 }
 
 void TPrintOptionsDialog::showSample()

@@ -5,7 +5,6 @@
 #include "app/core/ProgramSettings.h"
 #include "app/core/TextFields.h"
 #include "evaluations/core/AccountFile.h"
-#include "evaluations/ui/AccountListBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
@@ -76,7 +75,7 @@ std::optional<std::string> VoucherDialogTest::selectedText(plat::Hwnd dlg, int i
 
 std::vector<std::string> VoucherDialogTest::listTexts(plat::Hwnd dlg, int id)
 {
-    return listBoxTexts(plat::getDlgItem(dlg, id));
+    return plat::listBoxTexts(plat::getDlgItem(dlg, id));
 }
 
 std::vector<std::string> VoucherDialogTest::bookingTexts()

@@ -60,7 +60,7 @@ SearchFields TSearchDialog::readFields() const
     fields.text = itemText(kTextField);
     fields.income = itemText(kIncomeField);
     fields.expense = itemText(kExpenseField);
-    fields.account = selectedListText(item(kAccountList));
+    fields.account = plat::listBoxSelection(item(kAccountList));
     fields.andMode = plat::isDlgButtonChecked(hWindow, kAndRadio) != 0;
     return fields;
 }

@@ -1,8 +1,8 @@
 // The change dialog's set-up from the voucher and its single OK.
 #include "vouchers/ui/VoucherChangeDialog.h"
 
-#include "evaluations/ui/AccountListBox.h"
 #include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
 #include "view/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
@@ -36,7 +36,7 @@ void TVoucherChangeDialog::setupWindow()
     setItemText(kIncomeField, f.income);
     setItemText(kExpenseField, f.expense);
     setItemText(kVatField, f.vat);
-    const int match = VoucherForm::matchingAccount(listBoxTexts(item(kAccountList)), f.account.value_or(""));
+    const int match = VoucherForm::matchingAccount(plat::listBoxTexts(item(kAccountList)), f.account.value_or(""));
     if (match >= 0)
         sendItemMessage(kAccountList, plat::LB_SETCURSEL, static_cast<plat::WParam>(match));
 }

@@ -51,7 +51,7 @@ VoucherFields TVoucherDialog::readFields() const
     f.income = itemText(kIncomeField);
     f.expense = itemText(kExpenseField);
     f.vat = itemText(kVatField);
-    f.account = selectedListText(item(kAccountList));
+    f.account = plat::listBoxSelection(item(kAccountList));
     return f;
 }
 
