@@ -52,7 +52,7 @@ function(ledgora_add_frame_test name)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/shell/ShellFixture.h ${CMAKE_SOURCE_DIR}/tests/shell/ShellFixture.cpp
             ${CMAKE_SOURCE_DIR}/tests/cashbook/CashBookFixture.h ${CMAKE_SOURCE_DIR}/tests/cashbook/CashBookFixture.cpp
             ${T_SOURCES}
-    LIBS ldgprogram)
+    LIBS ldgprogram ldgtesting)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell ${CMAKE_SOURCE_DIR}/tests/cashbook)
   ledgora_add_resources(${name} ${CMAKE_SOURCE_DIR}/resources/ldg/ldg.rc ldgResourceScript)
   add_dependencies(${name} bwcc ldgbtn)

@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils
   xvfb xauth xdotool x11-apps
+  python3
 )
 
 missing=()

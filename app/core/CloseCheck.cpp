@@ -1,18 +1,20 @@
 #include "app/core/CloseCheck.h"
 
-#include "app/core/ProcessState.h"
+#include "openitems/core/OpenItemData.h"
+#include "state/core/ProcessState.h"
+#include "year/core/YearData.h"
 
 namespace ldg {
 
-int runCloseCheck(CloseCheckHost& host)
+int runCloseCheck(CloseCheckHost& host, YearData& year, OpenItemData& openItems)
 {
     ProcessState& state = processState();
-    if (state.openItemsModified) {
+    if (openItems.isModified()) {
         int answer = host.askSaveOpenItems();
         if (answer == 2)
             return 0;
         if (answer == 7) {
-            state.openItemsModified = 0;
+            openItems.setModified(false);
         } else {
             state.lastStatus = static_cast<int16_t>(host.saveOpenItems());
             if (state.lastStatus != 1) {
@@ -21,12 +23,12 @@ int runCloseCheck(CloseCheckHost& host)
             }
         }
     }
-    if (state.yearModified) {
+    if (year.isModified()) {
         int answer = host.askSaveYear();
         if (answer == 2)
             return 0;
         if (answer == 7) {
-            state.yearModified = 0;
+            year.setModified(false);
         } else {
             state.lastStatus = static_cast<int16_t>(host.saveYear());
             if (state.lastStatus != 1) {

@@ -6,6 +6,9 @@
 
 namespace ldg {
 
+class OpenItemData;
+class YearData;
+
 class CloseCheckHost {
 public:
     virtual ~CloseCheckHost() = default;
@@ -26,6 +29,6 @@ public:
 };
 
 // 1 when the program may end, 0 when it stays.
-int runCloseCheck(CloseCheckHost& host);
+int runCloseCheck(CloseCheckHost& host, YearData& year, OpenItemData& openItems);
 
 } // namespace ldg

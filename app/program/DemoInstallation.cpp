@@ -1,12 +1,12 @@
 // DemoInstallation: settings without a password, German demo accounts.
 #include "app/program/DemoInstallation.h"
 
-#include "app/core/DataPath.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsFile.h"
-#include "evaluations/core/AccountFile.h"
+#include "state/core/DataPath.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
+#include "state/core/AccountFile.h"
 #include "platform/dos/DosMachine.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 
 #include <cstring>
 

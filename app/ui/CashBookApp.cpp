@@ -2,13 +2,14 @@
 #include "app/ui/CashBookApp.h"
 
 #include "app/core/CloseCheck.h"
-#include "app/core/DataPath.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsFile.h"
+#include "state/core/DataPath.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
-#include "app/ui/FontTable.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/FontTable.h"
+#include "common/ui/MonthNames.h"
 #include "app/ui/FrameCloseHost.h"
 #include "app/ui/FrameInterfaceFile.h"
 #include "platform/qt/AcceleratorTable.h"
@@ -17,18 +18,9 @@
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 
 namespace ldg {
-
-namespace {
-std::array<std::string, 13> g_monthNames;
-}
-
-const std::array<std::string, 13>& monthNames()
-{
-    return g_monthNames;
-}
 
 TCashBookApp::TCashBookApp() : TApplication("Ledgora") {}
 
@@ -69,9 +61,7 @@ void TCashBookApp::initMainWindow()
     if (loadSettings(programSettings(), printOptions(), m_settingsPath) != 1)
         errorBox(0, instance, 55, "Ledgora");
 
-    g_monthNames[0] = plat::loadString(instance, 122).value_or(" ");
-    for (int month = 1; month <= 12; ++month)
-        g_monthNames[static_cast<std::size_t>(month)] = plat::loadString(instance, 122 + month).value_or("");
+    loadMonthNames(instance);
 }
 
 void TCashBookApp::initInstance()
@@ -118,7 +108,7 @@ bool TCashBookApp::canClose()
     if (main == nullptr)
         return true;
     FrameCloseHost host(*main);
-    return runCloseCheck(host) == 1;
+    return runCloseCheck(host, main->year(), main->openItems()) == 1;
 }
 
 } // namespace ldg

@@ -46,7 +46,5 @@ private:
     std::uint32_t m_lastIdle = 0;
 };
 
-// Entry 0 is " ", 1-12 "Januar" to "Dezember"; loaded at start.
-const std::array<std::string, 13>& monthNames();
 
 } // namespace ldg

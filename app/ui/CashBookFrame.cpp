@@ -4,11 +4,11 @@
 
 #include "app/core/BandLayout.h"
 #include "app/core/CommandTable.h"
-#include "app/core/ProcessState.h"
-#include "app/core/WindowPlacement.h"
-#include "app/ui/ErrorBox.h"
+#include "state/core/ProcessState.h"
+#include "state/core/WindowPlacement.h"
+#include "common/ui/ErrorBox.h"
 #include "app/ui/FrameInterfaceFile.h"
-#include "app/ui/PasswordDialog.h"
+#include "state/ui/PasswordDialog.h"
 #include "app/ui/StatusBand.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
@@ -20,7 +20,6 @@
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/Window.h"
 #include "view/ui/CashBookWindow.h"
-#include "year/core/YearData.h"
 
 namespace ldg {
 
@@ -31,6 +30,7 @@ const char* const kBandNames[] = {"LEFT", "MID", "RIGHT", "LEFT2", "MID2", "RIGH
                                   "STATLEFT", "STATMID", "STATRIGHT"};
 // "&Fenster" carries the window list.
 constexpr int kWindowPopup = 4;
+constexpr int kYearCaption = 141;
 } // namespace
 
 TCashBookFrame::TCashBookFrame(const std::string& title, Hmenu menu, Hfont clockFont,
@@ -45,7 +45,7 @@ TCashBookFrame::TCashBookFrame(const std::string& title, Hmenu menu, Hfont clock
     attr.h = p.height;
     for (const char* name : kBandNames)
         m_bands[name] = loadBitmap(programInstance(), std::string(name));
-    yearData().clearYear();
+    m_year.clearYear();
     bindCommands();
 }
 
@@ -138,16 +138,16 @@ void TCashBookFrame::menuSelect(WParam id, LParam flags)
         return;
     const std::vector<int> hints = hintsForCommand(static_cast<int>(id & 0xFFFF));
     if (hints.empty()) {
-        showStatusText(hWindow, "", true);
+        ldg::showStatusText(hWindow, "", true);
         return;
     }
     for (int textId : hints)
-        showStatusText(hWindow, loadString(programInstance(), textId).value_or(""), true);
+        ldg::showStatusText(hWindow, loadString(programInstance(), textId).value_or(""), true);
 }
 
 void TCashBookFrame::updateCommandStates()
 {
-    const CommandStates states = commandStates(yearData().isOpen(), invoriaInterfaceFileExists());
+    const CommandStates states = commandStates(m_year.isOpen(), invoriaInterfaceFileExists());
     for (int id : states.enabledButtons)
         enableWindow(getDlgItem(hWindow, id), true);
     for (int id : states.disabledButtons)
@@ -168,16 +168,33 @@ void TCashBookFrame::refreshClock()
     releaseDC(hWindow, dc);
 }
 
-TCashBookWindow* TCashBookFrame::cashBookWindow() const
+TCashBookWindow* TCashBookFrame::cashBookWindow()
 {
     if (m_cashBook == 0 || !isWindow(m_cashBook))
         return nullptr;
     return dynamic_cast<TCashBookWindow*>(TWindow::fromHandle(m_cashBook));
 }
 
-void TCashBookFrame::setCashBookWindow(TCashBookWindow* window)
+TListWindow* TCashBookFrame::cashBookList()
 {
-    m_cashBook = window != nullptr ? window->hWindow : 0;
+    TCashBookWindow* window = cashBookWindow();
+    return window != nullptr ? window->list : nullptr;
+}
+
+void TCashBookFrame::openCashBookWindow()
+{
+    const std::string caption =
+        loadString(programInstance(), kYearCaption).value_or("Jahrgang ") + std::to_string(m_year.header().year);
+    const CaptionBitmaps bitmaps{bandBitmap("STATLEFT"), bandBitmap("STATMID"), bandBitmap("STATRIGHT")};
+    auto* window = new TCashBookWindow(this, caption, m_year, bitmaps, &POSOUT);
+    m_cashBook = createChild(window) ? window->hWindow : 0;
+    if (m_cashBook == 0)
+        delete window;
+}
+
+void TCashBookFrame::showStatusText(const std::string& text)
+{
+    ldg::showStatusText(hWindow, text, true);
 }
 
 Hbitmap TCashBookFrame::bandBitmap(const std::string& name) const

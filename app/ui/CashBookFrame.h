@@ -1,19 +1,22 @@
 // TCashBookFrame: the main window. An MDI frame with the tool band of
 // fifteen picture buttons above the client and the status band below it;
 // binds every command of the menus, accelerators and buttons to its handler
-// and keeps buttons and menu items enabled as the open year allows.
+// and keeps buttons and menu items enabled as the open year allows. Owns the
+// open year and the open items, and is the host of every command.
 #pragma once
 
+#include "common/ui/FrameHost.h"
+#include "openitems/core/OpenItemData.h"
 #include "platform/qt/TMDIFrame.h"
+#include "view/ui/CashBookWindow.h"
+#include "year/core/YearData.h"
 
 #include <map>
 #include <string>
 
 namespace ldg {
 
-class TCashBookWindow;
-
-class TCashBookFrame : public plat::TMDIFrame {
+class TCashBookFrame : public plat::TMDIFrame, public FrameHost {
 public:
     // Takes the two status fonts (deleted with the frame); `helpPath` is the
     // help file of the data directory.
@@ -43,13 +46,26 @@ public:
     // the bare frame switch them off.
     void setStartDialogs(bool on) { m_startDialogs = on; }
 
+    // FrameHost
+    plat::TWindow& window() override { return *this; }
+    YearData& year() override { return m_year; }
+    OpenItemData& openItems() override { return m_openItems; }
     // The open year's window; nullptr while no year is open (the window
     // goes with its handle, so the frame keeps the handle).
-    TCashBookWindow* cashBookWindow() const;
-    void setCashBookWindow(TCashBookWindow* window);
+    TCashBookWindow* cashBookWindow() override;
+    TListWindow* cashBookList() override;
+    void openCashBookWindow() override;
+    plat::TWindow* activeChild() const override { return TMDIFrame::activeChild(); }
+    bool closeChildren() override { return TMDIFrame::closeChildren(); }
+    void cascadeChildren() override { TMDIFrame::cascadeChildren(); }
+    void tileChildren() override { TMDIFrame::tileChildren(); }
+    void showStatusText(const std::string& text) override;
+    void commandStatesChanged() override { updateCommandStates(); }
 
     // Command 17 and every command whose handler comes later.
     void notAvailable();
+    // Command 3: prints what the active child window shows.
+    void printCommand();
     void showAbout();
     void exitCommand();
 
@@ -64,6 +80,8 @@ private:
     bool m_passwordAccepted = true;
     bool m_startDialogs = true;
     plat::Hwnd m_cashBook = 0;
+    YearData m_year;
+    OpenItemData m_openItems;
 };
 
 } // namespace ldg

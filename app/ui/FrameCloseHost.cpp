@@ -1,18 +1,18 @@
 // FrameCloseHost: what the close check shows and saves.
 #include "app/ui/FrameCloseHost.h"
 
-#include "app/core/ProcessState.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/WindowPlacement.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/WindowPlacement.h"
 #include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
-#include "app/ui/FrameProgressSink.h"
-#include "app/ui/YesNoDialog.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/FrameProgressSink.h"
+#include "openitems/core/OpenItemData.h"
+#include "common/ui/YesNoDialog.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
-#include "view/ui/BusyNotice.h"
+#include "common/ui/BusyNotice.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 
@@ -43,7 +43,7 @@ int FrameCloseHost::saveOpenItems()
     // The open-item list arrives with its own window; until then there is
     // nothing to write, and the list counts as saved.
     const int status = 1;
-    processState().openItemsModified = 0;
+    m_frame.openItems().setModified(false);
     HideBusyNotice(m_frame.hWindow);
     showArrowCursor();
     return status;
@@ -53,8 +53,8 @@ int FrameCloseHost::saveYear()
 {
     ShowBusyNotice(m_frame.hWindow, programInstance(), 40);
     showWaitCursor();
-    FrameProgressSink sink(m_frame.hWindow);
-    const int status = saveYearFile(yearData(), &sink, yearData().path(),
+    FrameProgressSink sink(m_frame);
+    const int status = saveYearFile(m_frame.year(), &sink, m_frame.year().path(),
                                     programSettings().scrambleData != 0);
     showArrowCursor();
     HideBusyNotice(m_frame.hWindow);
@@ -68,7 +68,7 @@ void FrameCloseHost::showError(int status)
 
 void FrameCloseHost::clearYear()
 {
-    yearData().clearYear();
+    m_frame.year().clearYear();
 }
 
 void FrameCloseHost::writePlacement()

@@ -3,21 +3,21 @@
 // later work answer that they are not available yet, so none is silently dead.
 #include "app/ui/CashBookFrame.h"
 
-#include "app/ui/SettingsDialog.h"
-#include "app/ui/YearCommands.h"
 #include "evaluations/ui/AccountsDialog.h"
+#include "state/ui/SettingsDialog.h"
 #include "evaluations/ui/EvaluationCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
-#include "printing/ui/PrintCommand.h"
+#include "printing/ui/CashBookPrintDialog.h"
 #include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
 #include "view/ui/SearchCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
 #include "vouchers/ui/YearVoucherCommands.h"
+#include "year/ui/YearCommands.h"
 
 namespace ldg {
 
@@ -68,12 +68,23 @@ void TCashBookFrame::bindCommands()
     bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(16, [this](TMessage&) { sortCommand(*this); });
     bindCommand(13, [this](TMessage&) { printOptionsCommand(*this); });
-    bindCommand(3, [this](TMessage&) { printCommand(*this); });
+    bindCommand(3, [this](TMessage&) { printCommand(); });
     bindCommand(324, [this](TMessage&) { cascadeChildren(); });
     bindCommand(421, [this](TMessage&) { tileChildren(); });
     bindCommand(513, [this](TMessage&) { arrangeIcons(); });
     for (unsigned command : kLaterCommands)
         bindCommand(command, [this](TMessage&) { notAvailable(); });
+}
+
+void TCashBookFrame::printCommand()
+{
+    // What the active child shows is printed; only the cash book window
+    // prints so far.
+    TWindow* child = activeChild();
+    if (child == nullptr)
+        return;
+    if (TCashBookWindow* cashBook = cashBookWindow(); cashBook != nullptr && child == cashBook)
+        cashBookPrintCommand(*this);
 }
 
 void TCashBookFrame::notAvailable()

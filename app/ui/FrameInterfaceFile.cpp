@@ -1,7 +1,7 @@
 // FrameInterfaceFile: the interface file's name from Invoria's own profile.
 #include "app/ui/FrameInterfaceFile.h"
 
-#include "app/core/FileTests.h"
+#include "platform/dos/DosFile.h"
 #include "platform/dos/ProfileFile.h"
 
 namespace ldg {
@@ -14,7 +14,7 @@ std::string invoriaInterfacePath()
 
 bool invoriaInterfaceFileExists()
 {
-    return fileExists(invoriaInterfacePath()) == 1;
+    return dos::fileExists(invoriaInterfacePath()) == 1;
 }
 
 } // namespace ldg

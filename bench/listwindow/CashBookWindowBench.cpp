@@ -3,30 +3,30 @@
 // paint), End, Home and Page Down posted as the frame delivers keys, and a
 // full repaint. Every measured step includes the paints it causes. All
 // display options are on, so each row draws every column and the month line.
-#include "app/core/Clock.h"
-#include "app/core/ProcessState.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsFile.h"
+#include "common/core/Clock.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "app/ui/CashBookApp.h"
 #include "app/ui/CashBookFrame.h"
-#include "app/ui/FrameProgressSink.h"
+#include "common/ui/FrameProgressSink.h"
 #include "app/ui/StatusBand.h"
-#include "app/ui/YearCommands.h"
+#include "year/ui/YearCommands.h"
 #include "bench/year/BenchYear.h"
-#include "platform/qt/DialogScript.h"
+#include "platform/testing/DialogScript.h"
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "tests/support/TempPc.h"
 #include "view/ui/CashBookWindow.h"
-#include "year/core/Status.h"
+#include "common/core/Status.h"
 #include "year/core/YearFile.h"
 
 #include <benchmark/benchmark.h>
@@ -89,7 +89,6 @@ public:
         m_app.reset();
         runPending();
         DialogScript::instance().reset();
-        yearData().clearYear();
         m_pc.reset();
         setClockForTesting({});
         freeLibrary(m_buttons);
@@ -101,24 +100,20 @@ public:
     // What command 107 does once the year is chosen: load with the frame's
     // sink, the window in the frame, its first paint.
     void openYear() {
-        FrameProgressSink sink(frame().hWindow);
-        if (loadYearFile(yearData(), &sink, kYearPath) != kStatusOk)
+        FrameProgressSink sink(frame());
+        if (loadYearFile(frame().year(), &sink, kYearPath) != kStatusOk)
             std::abort();
-        yearData().setPath(kYearPath);
-        showStatusText(frame().hWindow, "", true);
+        frame().year().setPath(kYearPath);
+        frame().showStatusText("");
         frame().updateCommandStates();
         openWindow();
     }
 
     // The window of the loaded year in the frame, and its first paint.
     void openWindow() {
-        const CaptionBitmaps bitmaps{frame().bandBitmap("STATLEFT"), frame().bandBitmap("STATMID"),
-                                     frame().bandBitmap("STATRIGHT")};
-        auto* window =
-            new TCashBookWindow(&frame(), "Jahrgang " + std::to_string(kYear), bitmaps, &POSOUT);
-        if (!frame().createChild(window))
+        frame().openCashBookWindow();
+        if (frame().cashBookWindow() == nullptr)
             std::abort();
-        frame().setCashBookWindow(window);
         frame().cascadeChildren();
         runPending();
     }
@@ -134,7 +129,7 @@ public:
     }
 
     void closeYear() {
-        processState().yearModified = 0;
+        frame().year().setModified(false);
         closeYearCommand(frame());
         runPending();
     }
@@ -238,15 +233,15 @@ void BM_LoadYear(benchmark::State& state) {
     Program& p = program();
     if (p.frame().cashBookWindow() != nullptr)
         p.closeYear();
-    FrameProgressSink frameSink(p.frame().hWindow);
+    FrameProgressSink frameSink(p.frame());
     NullSink nullSink;
     ProgressSink* sink = state.range(0) == 1 ? static_cast<ProgressSink*>(&frameSink) : &nullSink;
     for (auto _ : state) {
-        if (loadYearFile(yearData(), sink, kYearPath) != kStatusOk)
+        if (loadYearFile(p.frame().year(), sink, kYearPath) != kStatusOk)
             state.SkipWithError("load failed");
         runPending();
     }
-    yearData().clearYear();
+    p.frame().year().clearYear();
     runPending();
 }
 BENCHMARK(BM_LoadYear)
@@ -261,7 +256,7 @@ void BM_WindowAndFirstPaint(benchmark::State& state) {
     Program& p = program();
     timeFromClosedYear(state, p, [&] {
         state.PauseTiming();
-        if (loadYearFile(yearData(), nullptr, kYearPath) != kStatusOk)
+        if (loadYearFile(p.frame().year(), nullptr, kYearPath) != kStatusOk)
             state.SkipWithError("load failed");
         state.ResumeTiming();
         p.openWindow();

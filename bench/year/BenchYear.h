@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/dos/DosMachine.h"
-#include "year/core/ProgressSink.h"
+#include "common/core/ProgressSink.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 

@@ -2,7 +2,7 @@
 // with plain buffered stdio, in the same run.
 #include "BenchYear.h"
 
-#include "year/core/Status.h"
+#include "common/core/Status.h"
 #include "year/core/YearFile.h"
 
 #include <benchmark/benchmark.h>

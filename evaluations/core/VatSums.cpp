@@ -1,6 +1,6 @@
 #include "evaluations/core/VatSums.h"
 
-#include "app/core/AmountText.h"
+#include "common/core/AmountText.h"
 #include "year/core/VoucherList.h"
 
 namespace ldg {

@@ -2,11 +2,13 @@
 // help 998; the new name comes from dialog 19.
 #include "evaluations/ui/AccountsDialog.h"
 
-#include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
-#include "evaluations/core/AccountFile.h"
-#include "evaluations/ui/AccountListBox.h"
+#include "common/ui/FrameHost.h"
+#include "platform/qt/TWindow.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/HelpKeyword.h"
+#include "common/ui/ErrorBox.h"
+#include "state/core/AccountFile.h"
+#include "common/ui/AccountListBox.h"
 #include "evaluations/ui/NewAccountDialog.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
@@ -81,9 +83,9 @@ void TAccountsDialog::showHelp()
     showHelpKeyword(hWindow, m_module, kHelpKeyword);
 }
 
-void accountsCommand(TCashBookFrame& frame)
+void accountsCommand(FrameHost& host)
 {
-    TAccountsDialog dialog(frame.hWindow, plat::programInstance());
+    TAccountsDialog dialog(host.window().hWindow, plat::programInstance());
     dialog.execute();
 }
 

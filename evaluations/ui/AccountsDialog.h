@@ -7,7 +7,7 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
 class TAccountsDialog : public plat::TDialog {
 public:
@@ -29,6 +29,6 @@ private:
 };
 
 // Command 10.
-void accountsCommand(TCashBookFrame& frame);
+void accountsCommand(FrameHost& host);
 
 } // namespace ldg

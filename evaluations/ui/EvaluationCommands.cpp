@@ -1,21 +1,23 @@
 #include "evaluations/ui/EvaluationCommands.h"
 
-#include "app/ui/CashBookFrame.h"
+#include "common/ui/FrameHost.h"
 #include "evaluations/ui/ProfitLossDialog.h"
 #include "evaluations/ui/VatPreviewDialog.h"
 #include "platform/qt/ResourceModule.h"
+#include "platform/qt/TWindow.h"
+#include "year/core/YearData.h"
 
 namespace ldg {
 
-void profitLossCommand(TCashBookFrame& frame)
+void profitLossCommand(FrameHost& host)
 {
-    TProfitLossDialog dialog(frame.hWindow, plat::programInstance());
+    TProfitLossDialog dialog(host.window().hWindow, plat::programInstance(), host.year().vouchers());
     dialog.execute();
 }
 
-void vatPreviewCommand(TCashBookFrame& frame)
+void vatPreviewCommand(FrameHost& host)
 {
-    TVatPreviewDialog dialog(frame.hWindow, plat::programInstance());
+    TVatPreviewDialog dialog(host.window().hWindow, plat::programInstance(), host.year().vouchers());
     dialog.execute();
 }
 

@@ -4,9 +4,9 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
-void profitLossCommand(TCashBookFrame& frame);
-void vatPreviewCommand(TCashBookFrame& frame);
+void profitLossCommand(FrameHost& host);
+void vatPreviewCommand(FrameHost& host);
 
 } // namespace ldg

@@ -1,7 +1,7 @@
 // Dialog 19: field 102 takes the name; OK ends with it, unless it is empty.
 #include "evaluations/ui/NewAccountDialog.h"
 
-#include "evaluations/core/AccountFile.h"
+#include "state/core/AccountFile.h"
 #include "platform/qt/ControlMessages.h"
 
 namespace ldg {

@@ -1,6 +1,6 @@
 #include "evaluations/ui/PeriodDialog.h"
 
-#include "app/ui/CommonHelpers.h"
+#include "common/ui/Cursor.h"
 #include "evaluations/ui/PeriodList.h"
 
 namespace ldg {

@@ -1,6 +1,6 @@
 #include "evaluations/ui/PeriodList.h"
 
-#include "app/ui/CashBookApp.h"
+#include "common/ui/MonthNames.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"

@@ -3,19 +3,19 @@
 
 #include "evaluations/core/VatSums.h"
 #include "platform/qt/ModuleResources.h"
-#include "view/core/IntlSettings.h"
-#include "year/core/YearData.h"
+#include "common/core/IntlSettings.h"
+#include "year/core/VoucherList.h"
 
 namespace ldg {
 
-TProfitLossDialog::TProfitLossDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TPeriodDialog(owner, 20, 9273, module)
+TProfitLossDialog::TProfitLossDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers)
+    : TPeriodDialog(owner, 20, 9273, module), m_vouchers(vouchers)
 {
 }
 
 void TProfitLossDialog::ComputeProfitLoss(int fromMonth, int toMonth)
 {
-    const ProfitLossTexts t = profitLossTexts(sumVat(yearData().vouchers(), fromMonth, toMonth), IntlDecimalChar());
+    const ProfitLossTexts t = profitLossTexts(sumVat(m_vouchers, fromMonth, toMonth), IntlDecimalChar());
     setItemText(10, t.netIncome);
     setItemText(12, t.incomeVat);
     setItemText(14, t.grossIncome);

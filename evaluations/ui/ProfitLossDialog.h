@@ -6,14 +6,18 @@
 
 namespace ldg {
 
+class VoucherList;
+
 class TProfitLossDialog : public TPeriodDialog {
 public:
-    TProfitLossDialog(plat::Hwnd owner, plat::Hinstance module);
+    TProfitLossDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers);
 
     void ComputeProfitLoss(int fromMonth, int toMonth);
 
 protected:
     void compute(int fromMonth, int toMonth) override { ComputeProfitLoss(fromMonth, toMonth); }
+private:
+    const VoucherList& m_vouchers;
 };
 
 } // namespace ldg

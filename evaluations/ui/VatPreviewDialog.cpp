@@ -3,19 +3,19 @@
 
 #include "evaluations/core/VatSums.h"
 #include "platform/qt/ModuleResources.h"
-#include "view/core/IntlSettings.h"
-#include "year/core/YearData.h"
+#include "common/core/IntlSettings.h"
+#include "year/core/VoucherList.h"
 
 namespace ldg {
 
-TVatPreviewDialog::TVatPreviewDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TPeriodDialog(owner, 21, 2874, module)
+TVatPreviewDialog::TVatPreviewDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers)
+    : TPeriodDialog(owner, 21, 2874, module), m_vouchers(vouchers)
 {
 }
 
 void TVatPreviewDialog::ComputeVatPreview(int fromMonth, int toMonth)
 {
-    const VatPreviewTexts t = vatPreviewTexts(sumVat(yearData().vouchers(), fromMonth, toMonth), IntlDecimalChar());
+    const VatPreviewTexts t = vatPreviewTexts(sumVat(m_vouchers, fromMonth, toMonth), IntlDecimalChar());
     setItemText(20, t.vatReceived);
     setItemText(21, t.inputVat);
     setItemText(23, plat::loadString(module(), t.resultLabelId).value_or(""));

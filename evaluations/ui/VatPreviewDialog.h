@@ -6,14 +6,18 @@
 
 namespace ldg {
 
+class VoucherList;
+
 class TVatPreviewDialog : public TPeriodDialog {
 public:
-    TVatPreviewDialog(plat::Hwnd owner, plat::Hinstance module);
+    TVatPreviewDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers);
 
     void ComputeVatPreview(int fromMonth, int toMonth);
 
 protected:
     void compute(int fromMonth, int toMonth) override { ComputeVatPreview(fromMonth, toMonth); }
+private:
+    const VoucherList& m_vouchers;
 };
 
 } // namespace ldg

@@ -7,7 +7,7 @@
 //    12  20  reserved       zero
 #pragma once
 
-#include "year/core/LittleEndian.h"
+#include "common/core/LittleEndian.h"
 
 #include <cstddef>
 #include <type_traits>

@@ -1,6 +1,6 @@
 // Put-field: a value text converted for its field's type, checked, and
 // stored at the field's place in a record buffer.
-#include "app/core/TextFields.h"
+#include "common/core/TextFields.h"
 #include "exchange/core/DbfStatus.h"
 #include "exchange/core/DbfTable.h"
 

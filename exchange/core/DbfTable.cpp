@@ -2,7 +2,7 @@
 // tables on the DOS file layer.
 #include "exchange/core/DbfTable.h"
 
-#include "app/core/Clock.h"
+#include "common/core/Clock.h"
 #include "exchange/core/DbfStatus.h"
 
 #include <algorithm>

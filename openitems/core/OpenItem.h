@@ -17,7 +17,7 @@
 // slots are written as zero and ignored on reading.
 #pragma once
 
-#include "year/core/LittleEndian.h"
+#include "common/core/LittleEndian.h"
 
 #include <cstddef>
 #include <type_traits>

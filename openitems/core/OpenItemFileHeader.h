@@ -6,7 +6,7 @@
 //     8  32  reserved          kept as read
 #pragma once
 
-#include "year/core/LittleEndian.h"
+#include "common/core/LittleEndian.h"
 
 #include <cstddef>
 #include <type_traits>

@@ -2,8 +2,8 @@
 #include "openitems/core/OpenItemData.h"
 #include "openitems/core/OpenItemFile.h"
 
-#include "year/core/RecordFile.h"
-#include "year/core/Status.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Status.h"
 
 #include <limits>
 

@@ -5,9 +5,8 @@
 #include "openitems/core/OpenItemData.h"
 #include "openitems/core/OpenItemFile.h"
 
-#include "app/core/ProcessState.h"
-#include "year/core/RecordFile.h"
-#include "year/core/Status.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Status.h"
 
 namespace ldg {
 
@@ -25,7 +24,7 @@ int saveOpenItemList(OpenItemData& data, ProgressSink* sink, const std::string& 
         return status;
     // The window closes after a save: the list is not needed any more.
     data.items().clear();
-    processState().openItemsModified = 0;
+    data.setModified(false);
     return kStatusOk;
 }
 

@@ -2,7 +2,7 @@
 #include "openitems/core/OpenItemList.h"
 
 #include "openitems/core/OpenItemSortKey.h"
-#include "year/core/NodeChain.h"
+#include "common/core/NodeChain.h"
 
 #include <new>
 

@@ -204,4 +204,15 @@ bool DosFile::replaceKeepingBackup(const std::string& temporary, const std::stri
     return false;
 }
 
+int fileExists(const std::string& dosPath)
+{
+    return DosFile::exists(dosPath) ? 1 : 0;
+}
+
+int32_t fileSize(const std::string& dosPath)
+{
+    const long size = DosFile::size(dosPath);
+    return size > 0 ? static_cast<int32_t>(size) : -1;
+}
+
 } // namespace ldg::dos

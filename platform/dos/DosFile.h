@@ -64,4 +64,9 @@ private:
     int m_fd = -1;
 };
 
+// The program's tests on a file by name: 1 when it can be opened for
+// reading, else 0; its size in bytes, -1 when it cannot be opened or is empty.
+int fileExists(const std::string& dosPath);
+int32_t fileSize(const std::string& dosPath);
+
 } // namespace ldg::dos

@@ -6,7 +6,7 @@
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/ControlSupport.h"
 #include "platform/qt/DialogInternal.h"
-#include "platform/qt/DialogScript.h"
+#include "platform/qt/ModalHook.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"
@@ -269,18 +269,18 @@ int runModalDialog(Hwnd dlg, Hwnd owner, bool taskModal, const std::function<voi
         }
     }
     showWindow(dlg, SW_SHOW);
-    if (DialogScript::instance().enabled()) {
+    if (ModalHook* hook = modalHook()) {
         bool answered = true;
         if (scripted)
             scripted(dlg);
         else
-            answered = DialogScript::instance().dialogOpened(dlg, st->templateId);
+            answered = hook->dialogOpened(dlg, st->templateId);
         if (!answered && isWindow(dlg))
             endDialog(dlg, IDCANCEL);
         for (int i = 0; i < 50 && isWindow(dlg) && !stateOf(dlg)->ended && MessageLoop::instance().hasPending(); ++i)
             pumpMessages();
         if (isWindow(dlg) && !stateOf(dlg)->ended) {
-            DialogScript::instance().unanswered("dialog " + std::to_string(stateOf(dlg)->templateId)
+            hook->unanswered("dialog " + std::to_string(stateOf(dlg)->templateId)
                                                 + " \"" + getWindowText(dlg) + "\" is still open after its answer");
             if (isWindow(dlg))
                 endDialog(dlg, IDCANCEL);

@@ -6,7 +6,7 @@
 #include "platform/qt/ControlSupport.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/DialogInternal.h"
-#include "platform/qt/DialogScript.h"
+#include "platform/qt/ModalHook.h"
 #include "platform/qt/StandardControls.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
@@ -196,14 +196,14 @@ int messageBox(Hwnd owner, const std::string& text, const std::string& caption, 
         if (getClassName(h) == kMessageIconClassName)
             setWindowLong(h, GWL_STYLE, static_cast<LParam>(WS_CHILD | WS_VISIBLE | icon));
     const int fallback = type == MB_YESNO ? IDNO : type == MB_OKCANCEL ? IDCANCEL : IDOK;
-    DialogScript& script = DialogScript::instance();
     const int result = runModalDialog(box, owner, owner == 0 || (flags & MB_TASKMODAL) != 0,
                                       [&](Hwnd dlg) {
-                                          if (!script.boxOpened(dlg, caption, text, flags))
+                                          ModalHook* hook = modalHook();
+                                          if (hook == nullptr || !hook->boxOpened(dlg, caption, text, flags))
                                               endDialog(dlg, fallback);
                                       });
-    if (script.enabled())
-        script.boxClosed(result);
+    if (ModalHook* hook = modalHook())
+        hook->boxClosed(result);
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include "printing/core/CashBookPrintout.h"
 
-#include "printing/core/PrintAmounts.h"
+#include "common/core/PrintAmounts.h"
 #include "year/core/VoucherList.h"
 
 #include <algorithm>

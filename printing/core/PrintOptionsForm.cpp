@@ -1,8 +1,8 @@
 #include "printing/core/PrintOptionsForm.h"
 
-#include "app/core/AmountText.h"
-#include "app/core/NumberParsing.h"
-#include "printing/core/PrintOptions.h"
+#include "common/core/AmountText.h"
+#include "common/core/NumberParsing.h"
+#include "state/core/PrintOptions.h"
 
 #include <cstdlib>
 

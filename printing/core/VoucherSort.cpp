@@ -11,8 +11,7 @@
 // that is needed to know when the walk meets them and where the next one goes.
 #include "printing/core/VoucherSort.h"
 
-#include "app/core/ProcessState.h"
-#include "year/core/ProgressSink.h"
+#include "common/core/ProgressSink.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 
@@ -209,7 +208,7 @@ int sortVouchers(YearData& year, int kind, bool ascending, ProgressSink* sink)
     };
     list.setSortOrder(kind, ascending);
     list.relink(sortedOrder(nodes, kind, ascending, progress));
-    processState().yearModified = 1;
+    year.setModified(true);
     if (sink)
         sink->showArrowCursor();
     return 1;

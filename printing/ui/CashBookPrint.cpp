@@ -3,18 +3,18 @@
 // year is read while the printer works.
 #include "printing/ui/CashBookPrint.h"
 
-#include "app/core/ProgramSettings.h"
-#include "app/ui/CashBookApp.h"
-#include "app/ui/ErrorBox.h"
-#include "app/ui/StatusBand.h"
+#include "state/core/ProgramSettings.h"
+#include "common/ui/MonthNames.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/FrameHost.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "printing/core/CashBookPrintout.h"
-#include "printing/core/PrintOptions.h"
-#include "printing/ui/PageFrame.h"
-#include "view/core/IntlSettings.h"
+#include "state/core/PrintOptions.h"
+#include "common/ui/PageFrame.h"
+#include "common/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
 #include <memory>
@@ -63,7 +63,7 @@ CashBookPrintSettings printSettings()
     return s;
 }
 
-void drawPage(PageFrame& frame, const PrintedPage& page, plat::Hwnd statusWindow)
+void drawPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
 {
     bool bold = false;
     frame.selectNormalFont();
@@ -77,7 +77,7 @@ void drawPage(PageFrame& frame, const PrintedPage& page, plat::Hwnd statusWindow
             frame.drawRule(item.distance, page.rightEdge);
             break;
         case PrintItem::Progress:
-            showStatusText(statusWindow, item.text, true);
+            host.showStatusText(item.text);
             break;
         case PrintItem::Text:
             if (item.bold != bold) {
@@ -108,7 +108,7 @@ bool refused()
 
 } // namespace
 
-bool printCashBookMonth(plat::Hwnd statusWindow, plat::Hdc dc, int month, int year)
+bool printCashBookMonth(FrameHost& host, plat::Hdc dc, int month)
 {
     std::vector<PrintedPage> pages;
     for (std::size_t index = 0;; ++index) {
@@ -117,14 +117,15 @@ bool printCashBookMonth(plat::Hwnd statusWindow, plat::Hdc dc, int month, int ye
         if (frame == nullptr)
             return false;
         if (pages.empty()) {
-            const YearData& data = yearData();
+            const YearData& data = host.year();
+            const int year = data.header().year;
             pages = cashBookPages(data.vouchers(), data.header().openingBalance, month, year, frame->geometry(),
                                   printSettings(), printTexts(month));
         }
         const PrintedPage& page = pages[index];
         if (!plat::startDoc(dc, page.title))
             return refused();
-        drawPage(*frame, page, statusWindow);
+        drawPage(*frame, page, host);
         // A job left running would refuse the next copy's job.
         if (!plat::endPage(dc)) {
             plat::abortDoc(dc);

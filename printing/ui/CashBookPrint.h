@@ -6,10 +6,12 @@
 
 namespace ldg {
 
-// Prints month 1-12 of the open year on `dc`; `statusWindow` (the frame)
-// shows the progress. False when the copy ended early: the print font is
-// missing (nothing printed, nothing said) or the printer refused a job or a
-// page (message 40 shown).
-bool printCashBookMonth(plat::Hwnd statusWindow, plat::Hdc dc, int month, int year);
+class FrameHost;
+
+// Prints month 1-12 of the host's open year on `dc`; the host's status
+// field shows the progress. False when the copy ended early: the print font
+// is missing (nothing printed, nothing said) or the printer refused a job or
+// a page (message 40 shown).
+bool printCashBookMonth(FrameHost& host, plat::Hdc dc, int month);
 
 } // namespace ldg

@@ -2,17 +2,20 @@
 // the copies printed on the default printer after the dialog has closed.
 #include "printing/ui/CashBookPrintDialog.h"
 
-#include "app/core/ProgramSettings.h"
-#include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
+#include "state/core/ProgramSettings.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/ListWindow.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/PrinterContext.h"
+#include "common/ui/ErrorBox.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "printing/core/CashBookPrintout.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "printing/ui/CashBookPrint.h"
+#include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 
 #include <algorithm>
@@ -52,11 +55,13 @@ void TCashBookPrintDialog::ok()
     closeWindow(plat::IDOK);
 }
 
-void cashBookPrintDialog(TCashBookFrame& frame)
+namespace {
+
+void printDialog(FrameHost& host)
 {
     int month = 0;
     {
-        TCashBookPrintDialog dialog(frame.hWindow, plat::programInstance());
+        TCashBookPrintDialog dialog(host.window().hWindow, plat::programInstance());
         if (dialog.execute() != plat::IDOK)
             return;
         month = dialog.month();
@@ -65,15 +70,26 @@ void cashBookPrintDialog(TCashBookFrame& frame)
     plat::Hdc dc = defaultPrinterDC();
     if (dc == nullptr) {
         showArrowCursor();
-        errorBox(frame.hWindow, plat::programInstance(), kNoPrinter, "Ledgora");
+        errorBox(host.window().hWindow, plat::programInstance(), kNoPrinter, "Ledgora");
         return;
     }
     // A settings file from elsewhere may hold no copies at all.
     const int copies = std::max<int>(printOptions().copies, 1);
     for (int copy = 0; copy < copies; ++copy)
-        printCashBookMonth(frame.hWindow, dc, month, yearData().header().year);
+        printCashBookMonth(host, dc, month);
     plat::deletePrinterDC(dc);
     showArrowCursor();
+}
+
+} // namespace
+
+void cashBookPrintCommand(FrameHost& host)
+{
+    processState().busy = 1;
+    printDialog(host);
+    if (TListWindow* list = host.cashBookList())
+        plat::invalidateRect(list->hWindow, nullptr, true);
+    processState().busy = 0;
 }
 
 } // namespace ldg

@@ -6,7 +6,7 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
 class TCashBookPrintDialog : public plat::TDialog {
 public:
@@ -22,8 +22,9 @@ private:
     int m_month = 0;
 };
 
-// Dialog 5, then the chosen month `copies` times on the default printer
-// (message 45 when there is none).
-void cashBookPrintDialog(TCashBookFrame& frame);
+// Command 3 on the cash book window: dialog 5, then the chosen month
+// `copies` times on the default printer (message 45 when there is none);
+// no year save may start meanwhile, and the rows are painted again after.
+void cashBookPrintCommand(FrameHost& host);
 
 } // namespace ldg

@@ -2,19 +2,20 @@
 // 113 (decimal) and 111 (digits), check box 112, sample 123, help 998.
 #include "printing/ui/PrintOptionsDialog.h"
 
-#include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/FontTable.h"
-#include "app/ui/SettingsDialog.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/HelpKeyword.h"
+#include "common/ui/FontTable.h"
+#include "common/ui/SettingsSave.h"
+#include "platform/qt/TWindow.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/Window.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "printing/core/PrintOptionsForm.h"
-#include "view/core/IntlSettings.h"
-#include "view/ui/EntryFilters.h"
+#include "common/core/IntlSettings.h"
+#include "common/ui/EntryFilters.h"
 
 #include <cstdlib>
 #include <string>
@@ -133,9 +134,9 @@ void TPrintOptionsDialog::ok()
     closeWindow(IDOK);
 }
 
-void printOptionsCommand(TCashBookFrame& frame)
+void printOptionsCommand(FrameHost& host)
 {
-    TPrintOptionsDialog dialog(frame.hWindow, programInstance());
+    TPrintOptionsDialog dialog(host.window().hWindow, programInstance());
     dialog.execute();
 }
 

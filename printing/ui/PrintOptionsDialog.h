@@ -8,7 +8,7 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
 class TPrintOptionsDialog : public plat::TDialog {
 public:
@@ -27,6 +27,6 @@ private:
 };
 
 // Command 13.
-void printOptionsCommand(TCashBookFrame& frame);
+void printOptionsCommand(FrameHost& host);
 
 } // namespace ldg

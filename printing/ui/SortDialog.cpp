@@ -2,16 +2,16 @@
 // descending) from the settings; OK and Cancel stay disabled while sorting.
 #include "printing/ui/SortDialog.h"
 
-#include "app/core/ProgramSettings.h"
-#include "app/ui/CashBookFrame.h"
-#include "app/ui/FrameProgressSink.h"
-#include "app/ui/SettingsDialog.h"
+#include "state/core/ProgramSettings.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/FrameProgressSink.h"
+#include "common/ui/SettingsSave.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
 #include "printing/core/VoucherSort.h"
-#include "view/ui/CashBookWindow.h"
+#include "platform/qt/TWindow.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -27,8 +27,8 @@ constexpr int kDescendingRadio = 105;
 
 } // namespace
 
-TSortDialog::TSortDialog(plat::Hwnd frame, plat::Hinstance module)
-    : TDialog(frame, kSortDialog, module), m_frame(frame), m_module(module)
+TSortDialog::TSortDialog(FrameHost& host, plat::Hinstance module)
+    : TDialog(host.window().hWindow, kSortDialog, module), m_host(host), m_module(module)
 {
 }
 
@@ -62,23 +62,21 @@ void TSortDialog::ok()
     m_sorting = true;
     plat::enableWindow(item(plat::IDOK), false);
     plat::enableWindow(item(plat::IDCANCEL), false);
-    FrameProgressSink sink(m_frame);
-    sortVouchers(yearData(), kind, ascending, &sink);
+    FrameProgressSink sink(m_host);
+    sortVouchers(m_host.year(), kind, ascending, &sink);
     m_sorting = false;
     closeWindow(plat::IDOK);
 }
 
-void sortCommand(TCashBookFrame& frame)
+void sortCommand(FrameHost& host)
 {
     // The menu item is gray without a year; an accelerator or a queued
     // command may still get here.
-    if (!yearData().isOpen())
+    if (!host.year().isOpen())
         return;
-    TSortDialog dialog(frame.hWindow, plat::programInstance());
-    if (dialog.execute() != plat::IDOK)
-        return;
-    if (TCashBookWindow* window = frame.cashBookWindow(); window != nullptr && window->list != nullptr)
-        plat::invalidateRect(window->list->hWindow, nullptr, true);
+    TSortDialog dialog(host, plat::programInstance());
+    if (dialog.execute() == plat::IDOK)
+        host.year().announce(YearChange::VoucherRows);
 }
 
 } // namespace ldg

@@ -7,24 +7,24 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
 class TSortDialog : public plat::TDialog {
 public:
-    // `frame` shows the progress.
-    TSortDialog(plat::Hwnd frame, plat::Hinstance module);
+    // `host` shows the progress and holds the year to sort.
+    TSortDialog(FrameHost& host, plat::Hinstance module);
 
     void setupWindow() override;
     void ok() override;
 
 private:
-    plat::Hwnd m_frame;
+    FrameHost& m_host;
     plat::Hinstance m_module;
     bool m_sorting = false;
 };
 
 // Command 16: the dialog; after OK the cash book list repaints in the new
 // order. Without an open year there is nothing to sort.
-void sortCommand(TCashBookFrame& frame);
+void sortCommand(FrameHost& host);
 
 } // namespace ldg

@@ -1,4 +1,4 @@
-#include "evaluations/core/AccountFile.h"
+#include "state/core/AccountFile.h"
 #include "support/TempPc.h"
 
 #include <gtest/gtest.h>

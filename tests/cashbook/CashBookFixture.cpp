@@ -1,10 +1,10 @@
 // CashBookFixture: year files, the pinned clock and the commands.
 #include "CashBookFixture.h"
 
-#include "app/core/Clock.h"
-#include "app/ui/YearCommands.h"
+#include "common/core/Clock.h"
+#include "year/ui/YearCommands.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "year/core/YearData.h"

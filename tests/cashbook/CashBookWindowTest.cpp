@@ -3,14 +3,14 @@
 // the keys moving the selection exactly as the list logic does.
 #include "CashBookFixture.h"
 
-#include "app/core/ProgramSettings.h"
+#include "state/core/ProgramSettings.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/Menu.h"
-#include "view/core/ListWindowLogic.h"
+#include "common/core/ListWindowLogic.h"
 #include "year/core/YearData.h"
 
 #include <algorithm>
@@ -148,7 +148,7 @@ TEST_F(CashBookTest, UpdateRangeAfterTheLastRowWentSelectsTheNewLastRow)
     ASSERT_NE(window, nullptr);
     TCashBookList& list = *window->list;
     ASSERT_EQ(list.selectedIndex(), 4);
-    VoucherList& vouchers = yearData().vouchers();
+    VoucherList& vouchers = year().vouchers();
     VoucherNode* last = vouchers.tail();
     vouchers.unlinkVoucher(last);
     list.UpdateRange(vouchers.voucherCount() - 1, true);

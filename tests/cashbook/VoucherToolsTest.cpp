@@ -3,11 +3,11 @@
 // their dialogs answered.
 #include "CashBookFixture.h"
 
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 #include "year/core/YearData.h"
 
@@ -20,10 +20,10 @@ using plat::DialogScript;
 
 namespace {
 
-std::vector<std::string> numbers()
+std::vector<std::string> numbers(const YearData& year)
 {
     std::vector<std::string> out;
-    for (VoucherNode* n = yearData().vouchers().head(); n != nullptr; n = n->next)
+    for (VoucherNode* n = year.vouchers().head(); n != nullptr; n = n->next)
         out.emplace_back(n->voucher.voucherNumber);
     return out;
 }
@@ -60,9 +60,9 @@ TEST_F(VoucherToolsTest, CancelRemovesTheSelectedVoucherAndShortensTheList)
     selectRow(1);
     script().onDialog(9, {DialogScript::press(1)});
     command(102);
-    EXPECT_EQ(numbers(), (std::vector<std::string>{"    1", "    3"}));
+    EXPECT_EQ(numbers(year()), (std::vector<std::string>{"    1", "    3"}));
     EXPECT_EQ(cashBook()->list->lastIndex(), 1);
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year().isModified());
     EXPECT_TRUE(boxTexts().empty());
     EXPECT_TRUE(unanswered.empty());
 }
@@ -73,8 +73,8 @@ TEST_F(VoucherToolsTest, CancelAnsweredNoChangesNothing)
     selectRow(0);
     script().onDialog(9, {DialogScript::press(2)});
     command(102);
-    EXPECT_EQ(numbers().size(), 3u);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_EQ(numbers(year()).size(), 3u);
+    EXPECT_FALSE(year().isModified());
 }
 
 TEST_F(VoucherToolsTest, CancellingTheIncomeThatCarriedTheBalanceWarnsAfterTheRemoval)
@@ -86,7 +86,7 @@ TEST_F(VoucherToolsTest, CancellingTheIncomeThatCarriedTheBalanceWarnsAfterTheRe
     command(102);
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_EQ(boxTexts()[0], "Achtung!\nDer Kassenbestand ist negativ!\nBitte sofort Einnahme-Buchung vornehmen!");
-    EXPECT_EQ(numbers(), (std::vector<std::string>{"    2", "    3"}));
+    EXPECT_EQ(numbers(year()), (std::vector<std::string>{"    2", "    3"}));
 }
 
 TEST_F(VoucherToolsTest, CancellingTheOnlyVoucherLeavesAnEmptyListAndThenAsksNothing)
@@ -95,7 +95,7 @@ TEST_F(VoucherToolsTest, CancellingTheOnlyVoucherLeavesAnEmptyListAndThenAsksNot
     openYear(2024);
     script().onDialog(9, {DialogScript::press(1)});
     command(102);
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 0);
+    EXPECT_EQ(year().vouchers().voucherCount(), 0);
     EXPECT_EQ(cashBook()->list->lastIndex(), -1);
     command(102);
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11, 9}));
@@ -111,8 +111,8 @@ TEST_F(VoucherToolsTest, RenumberProposesTheWholeListAndNumbersARange)
                            DialogScript::press(1)});
     command(14);
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "3", "1", "1"}));
-    EXPECT_EQ(numbers(), (std::vector<std::string>{"    1", "  100", "  101"}));
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_EQ(numbers(year()), (std::vector<std::string>{"    1", "  100", "  101"}));
+    EXPECT_TRUE(year().isModified());
 }
 
 TEST_F(VoucherToolsTest, RenumberPastTheFieldRangeIsRefusedAndTheDialogStays)
@@ -125,7 +125,7 @@ TEST_F(VoucherToolsTest, RenumberPastTheFieldRangeIsRefusedAndTheDialogStays)
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_EQ(boxTexts()[0], "Die neuen Belegnummern m\xFCssen zwischen 1 und 32767 liegen!\n"
                              "Bitte Start-Nr. oder Schrittweite \xE4ndern.");
-    EXPECT_EQ(numbers(), (std::vector<std::string>{"    7", "    8", "    9"}));
+    EXPECT_EQ(numbers(year()), (std::vector<std::string>{"    7", "    8", "    9"}));
 }
 
 TEST_F(VoucherToolsTest, RenumberBeyondTheListChangesNothing)
@@ -133,8 +133,8 @@ TEST_F(VoucherToolsTest, RenumberBeyondTheListChangesNothing)
     openSmallYear();
     script().onDialog(26, {DialogScript::setText(102, "9"), DialogScript::setText(103, "12"), DialogScript::press(1)});
     command(14);
-    EXPECT_EQ(numbers(), (std::vector<std::string>{"    1", "    2", "    3"}));
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_EQ(numbers(year()), (std::vector<std::string>{"    1", "    2", "    3"}));
+    EXPECT_FALSE(year().isModified());
 }
 
 struct BalanceCase {
@@ -152,7 +152,7 @@ TEST_P(OpeningBalanceTest, TypedValueIsCheckedAgainstTheBalance)
 {
     const BalanceCase& c = GetParam();
     openSmallYear();
-    yearData().header().openingBalance = 20.0f;
+    year().header().openingBalance = 20.0f;
     std::string shown;
     std::string currency;
     std::vector<DialogScript::Action> actions{readText(5668, shown), readText(16, currency),
@@ -165,8 +165,8 @@ TEST_P(OpeningBalanceTest, TypedValueIsCheckedAgainstTheBalance)
     command(9);
     EXPECT_EQ(shown, "20,00");
     EXPECT_EQ(currency, "DM");
-    EXPECT_FLOAT_EQ(yearData().header().openingBalance, c.stored);
-    EXPECT_EQ(processState().yearModified, c.modified);
+    EXPECT_FLOAT_EQ(year().header().openingBalance, c.stored);
+    EXPECT_EQ(year().isModified() ? 1 : 0, c.modified);
     if (c.message != nullptr) {
         ASSERT_EQ(boxTexts().size(), 1u);
         EXPECT_EQ(boxTexts()[0], c.message);
@@ -192,14 +192,14 @@ TEST_F(VoucherToolsTest, OpeningBalanceLeftWithEscapeKeepsTheBalance)
     openSmallYear();
     script().onDialog(16, {DialogScript::setText(5668, "500"), DialogScript::press(2)});
     command(9);
-    EXPECT_FLOAT_EQ(yearData().header().openingBalance, 0.0f);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FLOAT_EQ(year().header().openingBalance, 0.0f);
+    EXPECT_FALSE(year().isModified());
 }
 
 TEST_F(VoucherToolsTest, CashBalanceShowsCurrencyAndAmount)
 {
     openSmallYear();
-    yearData().header().openingBalance = 1189.56f;
+    year().header().openingBalance = 1189.56f;
     std::string shown;
     script().onDialog(15, {readText(3343, shown), DialogScript::press(1)});
     command(8);

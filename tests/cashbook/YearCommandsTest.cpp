@@ -3,14 +3,14 @@
 // or written, and a failed load.
 #include "CashBookFixture.h"
 
-#include "app/core/ProcessState.h"
-#include "app/core/ProgramSettings.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "year/core/YearData.h"
@@ -39,7 +39,7 @@ TEST_F(CashBookTest, OpenYearListsFiftyOneYearsAroundToday)
     EXPECT_EQ(count, 51);
     EXPECT_EQ(selected, 25);
     EXPECT_EQ(first, "1999");
-    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_FALSE(year().isOpen());
     EXPECT_EQ(cashBook(), nullptr);
 }
 
@@ -49,7 +49,7 @@ TEST_F(CashBookTest, OpeningAMissingYearSaysSoAndChangesNothing)
     openYear(2023);
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_EQ(boxTexts()[0], "Der von Ihnen gew\xE4hlte Jahrgang existiert nicht!\nBitte zuerst neu anlegen.");
-    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_FALSE(year().isOpen());
     EXPECT_EQ(cashBook(), nullptr);
 }
 
@@ -60,7 +60,7 @@ TEST_F(CashBookTest, AnInvalidYearFileShowsItsMessageAndOpensNothing)
     openYear(2024);
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_NE(processState().lastStatus, 1);
-    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_FALSE(year().isOpen());
     EXPECT_EQ(cashBook(), nullptr);
 }
 
@@ -76,8 +76,8 @@ TEST_F(CashBookTest, AnOverfullYearSaysSoAndStaysOpenWithTheFirstVouchers)
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_EQ(boxTexts()[0].rfind("Die Jahrgangsdatei enth\xE4lt mehr als 32767 Belege!", 0), 0u);
     EXPECT_EQ(processState().lastStatus, 250);
-    ASSERT_TRUE(yearData().isOpen());
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 32767);
+    ASSERT_TRUE(year().isOpen());
+    EXPECT_EQ(year().vouchers().voucherCount(), 32767);
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(cashBook()->list->lastIndex(), 32766);
     EXPECT_EQ(cashBook()->list->topIndex(), 32766);
@@ -87,9 +87,9 @@ TEST_F(CashBookTest, OpenedYearEnablesTheYearCommands)
 {
     writeYearOf(2024, 5);
     openYear(2024);
-    ASSERT_TRUE(yearData().isOpen());
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 5);
-    EXPECT_EQ(processState().yearModified, 0);
+    ASSERT_TRUE(year().isOpen());
+    EXPECT_EQ(year().vouchers().voucherCount(), 5);
+    EXPECT_FALSE(year().isModified());
     EXPECT_EQ(plat::getMenuState(plat::getMenu(frameWindow()), 108) & plat::MF_GRAYED, 0);
     EXPECT_NE(plat::getMenuState(plat::getMenu(frameWindow()), 107) & plat::MF_GRAYED, 0);
 }
@@ -103,7 +103,7 @@ TEST_F(CashBookTest, NewYearOnAnExistingYearCancelledAtTheWarningLeavesEverythin
     command(112);
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{10, 4}));
     EXPECT_TRUE(unanswered.empty());
-    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_FALSE(year().isOpen());
     EXPECT_EQ(cashBook(), nullptr);
     EXPECT_EQ(fileBytes(hostYearFile(2024)), before);
 }
@@ -116,9 +116,9 @@ TEST_F(CashBookTest, NewYearConfirmedOverAnExistingOneStartsEmptyAndKeepsTheFile
     script().onDialog(16, {DialogScript::press(2)});
     script().onDialog(4, {DialogScript::press(1)});
     command(112);
-    ASSERT_TRUE(yearData().isOpen());
-    EXPECT_EQ(yearData().header().year, 2024);
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 0);
+    ASSERT_TRUE(year().isOpen());
+    EXPECT_EQ(year().header().year, 2024);
+    EXPECT_EQ(year().vouchers().voucherCount(), 0);
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(plat::getWindowText(cashBook()->hWindow), "Jahrgang 2024");
     EXPECT_EQ(cashBook()->list->lastIndex(), -1);
@@ -132,8 +132,8 @@ TEST_F(CashBookTest, NewYearWithoutFileAsksNoWarningButTheOpeningBalance)
     command(112);
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{10, 16}));
     EXPECT_TRUE(unanswered.empty());
-    EXPECT_FLOAT_EQ(yearData().header().openingBalance, 150.5f);
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_FLOAT_EQ(year().header().openingBalance, 150.5f);
+    EXPECT_TRUE(year().isModified());
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(plat::getWindowText(cashBook()->hWindow), "Jahrgang 2030");
     EXPECT_FALSE(std::filesystem::exists(hostYearFile(2030)));
@@ -145,7 +145,7 @@ TEST_F(CashBookTest, ANewYearIsWrittenByTheSaveOnClosing)
     script().onDialog(16, {DialogScript::press(2)});
     command(112);
     ASSERT_NE(cashBook(), nullptr);
-    processState().yearModified = 1;
+    year().setModified(true);
     script().onDialog(1, {DialogScript::press(6)});
     command(108);
     EXPECT_EQ(lastCloseAnswer, 6);
@@ -161,7 +161,7 @@ TEST_F(CashBookTest, ASaveRefusedWhileBusyKeepsTheYearOpen)
     writeYearOf(2024, 3);
     openYear(2024);
     const std::string before = fileBytes(hostYearFile(2024));
-    processState().yearModified = 1;
+    year().setModified(true);
     processState().busy = 1;
     script().onDialog(1, {DialogScript::press(6)});
     script().answerMessageBox(1);
@@ -169,9 +169,9 @@ TEST_F(CashBookTest, ASaveRefusedWhileBusyKeepsTheYearOpen)
     EXPECT_EQ(lastCloseAnswer, 2);
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_EQ(processState().lastStatus, 118);
-    EXPECT_TRUE(yearData().isOpen());
+    EXPECT_TRUE(year().isOpen());
     EXPECT_NE(cashBook(), nullptr);
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year().isModified());
     EXPECT_EQ(fileBytes(hostYearFile(2024)), before);
     processState().busy = 0;
 }
@@ -192,15 +192,15 @@ TEST_P(CloseYearTest, ModifiedYearAsksWhetherToSave)
     openYear(2024);
     ASSERT_NE(cashBook(), nullptr);
     const std::string before = fileBytes(hostYearFile(2024));
-    yearData().vouchers().head()->voucher.income = 77.0f;
-    processState().yearModified = 1;
+    year().vouchers().head()->voucher.income = 77.0f;
+    year().setModified(true);
     script().onDialog(1, {DialogScript::press(c.answer)});
     command(108);
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11, 1}));
     EXPECT_TRUE(unanswered.empty());
-    EXPECT_EQ(yearData().isOpen(), !c.closed);
+    EXPECT_EQ(year().isOpen(), !c.closed);
     EXPECT_EQ(cashBook() == nullptr, c.closed);
-    EXPECT_EQ(processState().yearModified, c.closed ? 0 : 1);
+    EXPECT_EQ(year().isModified(), !c.closed);
     EXPECT_EQ(lastCloseAnswer, c.answer);
     const std::string after = fileBytes(hostYearFile(2024));
     EXPECT_EQ(after != before, c.saved);
@@ -218,7 +218,7 @@ TEST_F(CashBookTest, UnmodifiedYearClosesWithoutAQuestion)
     openYear(2024);
     command(108);
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11}));
-    EXPECT_FALSE(yearData().isOpen());
+    EXPECT_FALSE(year().isOpen());
     EXPECT_EQ(cashBook(), nullptr);
     EXPECT_NE(plat::getMenuState(plat::getMenu(frameWindow()), 108) & plat::MF_GRAYED, 0);
 }
@@ -228,7 +228,7 @@ TEST_F(CashBookTest, ClosingTheWindowRunsTheCloseCheckAndAsksTheFrameToCloseTheY
     writeYearOf(2024, 3);
     openYear(2024);
     ASSERT_NE(cashBook(), nullptr);
-    processState().yearModified = 1;
+    year().setModified(true);
     script().onDialog(1, {DialogScript::press(7)});
     const std::vector<unsigned> commands = frameCommandsOf([this] {
         plat::sendMessage(cashBook()->hWindow, plat::WM_CLOSE, 0, 0);
@@ -237,7 +237,7 @@ TEST_F(CashBookTest, ClosingTheWindowRunsTheCloseCheckAndAsksTheFrameToCloseTheY
     // The close check asked and discarded; the window stays until the
     // year is closed.
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{11, 1}));
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year().isModified());
     EXPECT_NE(cashBook(), nullptr);
     EXPECT_EQ(commands, std::vector<unsigned>{108});
 }
@@ -253,10 +253,10 @@ TEST_F(CashBookTest, OpenedAndNewYearsInsertInTheStoredOrder)
     writeYearOf(2024, 2);
     programSettings().sortKind = 2;
     programSettings().sortAscending = 1;
-    yearData().vouchers().setSortOrder(0, false);
+    year().vouchers().setSortOrder(0, false);
     openYear(2024);
-    EXPECT_EQ(yearData().vouchers().sortKind(), 2);
-    EXPECT_TRUE(yearData().vouchers().ascending());
+    EXPECT_EQ(year().vouchers().sortKind(), 2);
+    EXPECT_TRUE(year().vouchers().ascending());
     command(108);
 
     programSettings().sortKind = 1;
@@ -264,8 +264,8 @@ TEST_F(CashBookTest, OpenedAndNewYearsInsertInTheStoredOrder)
     script().onDialog(10, {DialogScript::selectString(778, "2030"), DialogScript::press(1)});
     script().onDialog(16, {DialogScript::press(2)});
     command(112);
-    EXPECT_EQ(yearData().vouchers().sortKind(), 1);
-    EXPECT_FALSE(yearData().vouchers().ascending());
+    EXPECT_EQ(year().vouchers().sortKind(), 1);
+    EXPECT_FALSE(year().vouchers().ascending());
     EXPECT_TRUE(unanswered.empty());
 }
 

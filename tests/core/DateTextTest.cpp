@@ -1,5 +1,5 @@
-#include "app/core/Clock.h"
-#include "app/core/DateText.h"
+#include "common/core/Clock.h"
+#include "common/core/DateText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/core/AmountText.h"
+#include "common/core/AmountText.h"
 #include "platform/dos/ProfileFile.h"
 #include "support/TempPc.h"
-#include "view/core/IntlSettings.h"
+#include "common/core/IntlSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/NumberParsing.h"
+#include "common/core/NumberParsing.h"
 
 #include <gtest/gtest.h>
 

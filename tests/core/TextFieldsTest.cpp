@@ -1,5 +1,6 @@
-#include "app/core/FileTests.h"
-#include "app/core/TextFields.h"
+#include "common/core/TextFields.h"
+#include "platform/dos/DosFile.h"
+#include "common/core/TextFields.h"
 #include "support/TempPc.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +50,11 @@ TEST(FileTests, EmptyAndMissingFilesBothHaveNoSize)
     test::TempPc pc;
     pc.writeHostFile("c/leer.dat", "");
     pc.writeHostFile("c/voll.dat", "abc");
-    EXPECT_EQ(fileSize("C:\\LEER.DAT"), -1);
-    EXPECT_EQ(fileSize("C:\\FEHLT.DAT"), -1);
-    EXPECT_EQ(fileSize("C:\\VOLL.DAT"), 3);
-    EXPECT_EQ(fileExists("C:\\LEER.DAT"), 1);
-    EXPECT_EQ(fileExists("C:\\FEHLT.DAT"), 0);
+    EXPECT_EQ(dos::fileSize("C:\\LEER.DAT"), -1);
+    EXPECT_EQ(dos::fileSize("C:\\FEHLT.DAT"), -1);
+    EXPECT_EQ(dos::fileSize("C:\\VOLL.DAT"), 3);
+    EXPECT_EQ(dos::fileExists("C:\\LEER.DAT"), 1);
+    EXPECT_EQ(dos::fileExists("C:\\FEHLT.DAT"), 0);
     const unsigned char zeros[4] = {0, 0, 0, 0};
     const unsigned char mixed[4] = {0, 0, 1, 0};
     EXPECT_EQ(isAllZero(zeros, 4), 1);

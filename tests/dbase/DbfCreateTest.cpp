@@ -4,7 +4,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempPc.h"
 
-#include "app/core/Clock.h"
+#include "common/core/Clock.h"
 #include "exchange/core/DbfStatus.h"
 #include "exchange/core/DbfTable.h"
 

@@ -1,7 +1,7 @@
 // The test script and the fixture's helpers.
 #include "DialogFixture.h"
 
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/ModuleResources.h"

@@ -51,7 +51,7 @@ protected:
         CashBookTest::SetUp();
         writeYear(2024, {{"05.02.2024", "1", 115.0f, 0.0f, 2}, {"03.03.2024", "2", 0.0f, 107.0f, 3}});
         openYear(2024);
-        for (VoucherNode* n = yearData().vouchers().head(); n != nullptr; n = n->next)
+        for (VoucherNode* n = year().vouchers().head(); n != nullptr; n = n->next)
             n->voucher.vatRate = n->voucher.income > 0.0f ? 15.0f : 7.0f;
     }
 };

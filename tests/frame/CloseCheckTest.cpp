@@ -1,5 +1,7 @@
 #include "app/core/CloseCheck.h"
-#include "app/core/ProcessState.h"
+#include "openitems/core/OpenItemData.h"
+#include "state/core/ProcessState.h"
+#include "year/core/YearData.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +19,14 @@ public:
     int saveOpenItems() override
     {
         log += "save op,";
-        processState().openItemsModified = 0;
+        items.setModified(false);
         return opStatus;
     }
     int saveYear() override
     {
         log += "save year,";
         if (yearStatus == 1)
-            processState().yearModified = 0;
+            year.setModified(false);
         return yearStatus;
     }
     void showError(int status) override { log += "error " + std::to_string(status) + ","; }
@@ -43,14 +45,16 @@ public:
     std::string log;
     int opStatus = 1;
     int yearStatus = 1;
+    YearData year;
+    OpenItemData items;
 };
 
 int check(Host& host, bool op, bool year)
 {
     processState() = ProcessState{};
-    processState().openItemsModified = op ? 1 : 0;
-    processState().yearModified = year ? 1 : 0;
-    return runCloseCheck(host);
+    host.items.setModified(op);
+    host.year.setModified(year);
+    return runCloseCheck(host, host.year, host.items);
 }
 
 } // namespace
@@ -86,7 +90,7 @@ TEST(CloseCheck, QuestionOrderAndAnswers)
     Host host;
     host.answers = {7, 2};
     EXPECT_EQ(check(host, true, true), 0);
-    EXPECT_EQ(processState().openItemsModified, 0);
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_FALSE(host.items.isModified());
+    EXPECT_TRUE(host.year.isModified());
     EXPECT_EQ(processState().lastStatus, 1);
 }

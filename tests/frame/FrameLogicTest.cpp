@@ -1,6 +1,6 @@
 #include "app/core/BandLayout.h"
 #include "app/core/CommandTable.h"
-#include "app/core/WindowPlacement.h"
+#include "state/core/WindowPlacement.h"
 #include "support/TempPc.h"
 
 #include <gtest/gtest.h>

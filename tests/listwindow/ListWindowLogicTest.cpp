@@ -1,4 +1,4 @@
-#include "view/core/ListWindowLogic.h"
+#include "common/core/ListWindowLogic.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "support/TempPc.h"
 #include "year/RecordingSink.h"
 
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "openitems/core/OpenItemData.h"
 #include "openitems/core/OpenItemFile.h"
-#include "year/core/Status.h"
+#include "common/core/Status.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST_F(OpenItemSaveTest, WritesHeaderAndRecordsThenFreesTheList)
         std::string withSlots = payment;
         withSlots.replace(174, 8, "\x01\x02\x03\x04\x05\x06\x07\x08"); // written as zeros
         add(withSlots);
-        processState().openItemsModified = 1;
+        data.setModified(true);
 
         ASSERT_EQ(save(scramble), kStatusOk);
         std::string records = item + payment;
@@ -102,7 +102,7 @@ TEST_F(OpenItemSaveTest, WritesHeaderAndRecordsThenFreesTheList)
         EXPECT_EQ(data.header().nextItemNumber, 8u);
         EXPECT_TRUE(data.items().isEmpty());
         EXPECT_EQ(data.items().tail(), nullptr);
-        EXPECT_EQ(processState().openItemsModified, 0);
+        EXPECT_FALSE(data.isModified());
         EXPECT_FALSE(exists("$"));
     }
 }
@@ -177,14 +177,14 @@ protected:
         previous = file();
         backup = file("~");
         addMany(1000); // 182 000 bytes of records
-        processState().openItemsModified = 1;
+        data.setModified(true);
         listBefore = memoryImage();
     }
     void expectNothingChanged()
     {
         EXPECT_EQ(memoryImage(), listBefore);
         EXPECT_EQ(data.items().countOpenItems(), 1000);
-        EXPECT_EQ(processState().openItemsModified, 1);
+        EXPECT_TRUE(data.isModified());
         EXPECT_EQ(file(), previous);
         EXPECT_FALSE(exists("$"));
         EXPECT_FALSE(sink.waiting);

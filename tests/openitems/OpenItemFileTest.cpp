@@ -6,7 +6,7 @@
 
 #include "openitems/core/OpenItemData.h"
 #include "openitems/core/OpenItemFile.h"
-#include "year/core/Status.h"
+#include "common/core/Status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The page frame on the PDF printer: the header block where the frame's
 // geometry puts it, right parts aligned against R, right-aligned columns,
 // the fonts released at the end, and no frame for a font the table lacks.
-#include "printing/ui/PageFrame.h"
+#include "common/ui/PageFrame.h"
 
-#include "app/core/DateText.h"
-#include "app/core/FixedField.h"
-#include "app/core/ProgramSettings.h"
-#include "app/ui/FontTable.h"
+#include "common/core/DateText.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProgramSettings.h"
+#include "common/ui/FontTable.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/DeviceContext.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/QtApp.h"
-#include "printing/core/PrintAmounts.h"
+#include "common/core/PrintAmounts.h"
 
 #include "print/PrintedPdf.h"
 #include "support/TempPc.h"

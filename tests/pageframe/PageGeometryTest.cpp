@@ -1,6 +1,6 @@
 // The page geometry from the print options: font size, L, T, H, and the body
 // limit that keeps every page flow moving.
-#include "printing/core/PageGeometry.h"
+#include "state/core/PageGeometry.h"
 
 #include <gtest/gtest.h>
 

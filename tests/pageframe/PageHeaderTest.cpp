@@ -1,9 +1,9 @@
 // The texts of the header block and the numbers of the printouts.
-#include "printing/core/PageHeader.h"
-#include "printing/core/PrintAmounts.h"
+#include "state/core/PageHeader.h"
+#include "common/core/PrintAmounts.h"
 
-#include "app/core/FixedField.h"
-#include "app/core/ProgramSettings.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProgramSettings.h"
 
 #include <gtest/gtest.h>
 

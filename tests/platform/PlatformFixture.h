@@ -4,7 +4,7 @@
 
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/QtApp.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
 

@@ -1,6 +1,6 @@
 // The print options form: the values shown with one decimal and the Windows
 // separator, and what OK makes of any input (it never refuses).
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "printing/core/PrintOptionsForm.h"
 
 #include <gtest/gtest.h>

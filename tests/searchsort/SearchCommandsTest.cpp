@@ -4,13 +4,13 @@
 // another window has the focus.
 #include "CashBookFixture.h"
 
-#include "evaluations/core/AccountFile.h"
+#include "state/core/AccountFile.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/TWindow.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "view/core/VoucherSearch.h"

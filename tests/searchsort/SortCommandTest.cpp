@@ -3,18 +3,18 @@
 // modified, the cash book repaints in the new order, Cancel changes nothing.
 #include "CashBookFixture.h"
 
-#include "app/core/ProcessState.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsFile.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "year/core/YearData.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         // The order belongs to the one list of the process.
-        yearData().vouchers().setSortOrder(0, false);
+        year().vouchers().setSortOrder(0, false);
         CashBookTest::TearDown();
     }
 
@@ -57,10 +57,10 @@ protected:
         plat::runPending();
     }
     // Voucher numbers in list order, without their blanks.
-    static std::vector<std::string> numbers()
+    std::vector<std::string> numbers() const
     {
         std::vector<std::string> out;
-        for (const VoucherNode* n = yearData().vouchers().head(); n; n = n->next) {
+        for (const VoucherNode* n = year().vouchers().head(); n; n = n->next) {
             std::string number = n->voucher.voucherNumber;
             out.push_back(number.substr(number.find_first_not_of(' ')));
         }
@@ -122,8 +122,8 @@ TEST_F(SortTest, OkSortsTheYearStoresTheOrderAndMarksTheYearModified)
     script().onDialog(34, {DialogScript::check(101, true), DialogScript::check(104, true), DialogScript::press(1)});
     send(16);
     EXPECT_EQ(numbers(), (std::vector<std::string>{"2", "4", "3", "1"}));
-    EXPECT_TRUE(yearData().vouchers().isOrdered());
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year().vouchers().isOrdered());
+    EXPECT_TRUE(year().isModified());
     EXPECT_EQ(programSettings().sortKind, 0);
     EXPECT_EQ(programSettings().sortAscending, 1);
 
@@ -150,7 +150,7 @@ TEST_F(SortTest, CancelChangesNothing)
     script().onDialog(34, {DialogScript::check(103, true), DialogScript::check(104, true), DialogScript::press(2)});
     send(16);
     EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year().isModified());
     EXPECT_EQ(programSettings().sortKind, 0);
     EXPECT_EQ(programSettings().sortAscending, 0);
     EXPECT_EQ(settingsBytes(), before);
@@ -211,8 +211,8 @@ TEST_F(SortTest, WhileSortingOkAndCancelAreOff)
                            DialogScript::press(1)});
     send(16);
     EXPECT_EQ(g_enabledAtProbe, (std::vector<bool>{false, false}));
-    EXPECT_TRUE(yearData().vouchers().isOrdered());
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year().vouchers().isOrdered());
+    EXPECT_TRUE(year().isModified());
     EXPECT_EQ(programSettings().sortAscending, 1);
     EXPECT_TRUE(unanswered.empty());
 }
@@ -223,7 +223,7 @@ TEST_F(SortTest, WithoutAYearTheCommandIsGrayAndDoesNothing)
     const std::string before = settingsBytes();
     send(16);
     EXPECT_TRUE(script().openedDialogs().empty());
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year().isModified());
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_TRUE(unanswered.empty());
 }

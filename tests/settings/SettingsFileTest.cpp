@@ -1,10 +1,10 @@
-#include "app/core/Password.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsFile.h"
+#include "state/core/Password.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "platform/dos/DosFile.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "support/TempPc.h"
-#include "year/core/Scramble.h"
+#include "common/core/Scramble.h"
 
 #include <gtest/gtest.h>
 

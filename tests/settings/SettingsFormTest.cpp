@@ -1,6 +1,6 @@
-#include "app/core/Password.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsForm.h"
+#include "state/core/Password.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsForm.h"
 
 #include <gtest/gtest.h>
 

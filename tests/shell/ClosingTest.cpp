@@ -3,11 +3,11 @@
 // written (not when minimised), and the close box showing About first.
 #include "ShellFixture.h"
 
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "platform/dos/ProfileFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WinMessages.h"
 #include "year/core/YearData.h"
@@ -39,9 +39,9 @@ protected:
         script().enable();
         script().setUnansweredHandler([this](const std::string& what) { unanswered.push_back(what); });
         // A changed year 2024 whose file goes into C:\LDG.
-        yearData().header().year = 2024;
-        yearData().setPath("C:\\LDG\\ldg.24");
-        processState().yearModified = 1;
+        year().header().year = 2024;
+        year().setPath("C:\\LDG\\ldg.24");
+        year().setModified(true);
     }
     // The exit command, as chosen from the menu.
     void exitCommand()
@@ -66,7 +66,7 @@ TEST_P(CloseAnswerTest, AsksInOrderAndActsOnTheAnswer)
 {
     const AnswerCase& c = GetParam();
     if (c.openItemsAnswer != 0) {
-        processState().openItemsModified = 1;
+        app->frame()->openItems().setModified(true);
         script().onDialog(38, {DialogScript::press(c.openItemsAnswer)});
     }
     script().onDialog(1, {DialogScript::press(c.yearAnswer)});
@@ -79,12 +79,12 @@ TEST_P(CloseAnswerTest, AsksInOrderAndActsOnTheAnswer)
     EXPECT_EQ(plat::isWindow(frameWindow()), !c.closed);
     EXPECT_EQ(std::filesystem::exists(pc->host("c/ldg/ldg.24")), c.yearSaved);
     if (c.closed) {
-        EXPECT_FALSE(yearData().isOpen());
-        EXPECT_EQ(processState().yearModified, 0);
+        EXPECT_FALSE(year().isOpen());
+        EXPECT_FALSE(year().isModified());
         EXPECT_EQ(placementKey("X"), withFrame({10, 20, 610, 420}).left);
         EXPECT_EQ(placementKey("W"), withFrame({10, 20, 610, 420}).right);
     } else {
-        EXPECT_TRUE(yearData().isOpen());
+        EXPECT_TRUE(year().isOpen());
     }
     EXPECT_TRUE(unanswered.empty());
 }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClosingTest, FailedSaveShowsItsMessageAndKeepsRunning)
 {
-    yearData().setPath("C:\\FEHLT\\ldg.24");
+    year().setPath("C:\\FEHLT\\ldg.24");
     script().onDialog(1, {DialogScript::press(plat::IDYES)});
     script().answerMessageBox(plat::IDOK);
     exitCommand();
@@ -109,8 +109,8 @@ TEST_F(ClosingTest, FailedSaveShowsItsMessageAndKeepsRunning)
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_EQ(script().messageBoxes()[0].caption, "Ledgora");
     EXPECT_NE(processState().lastStatus, 1);
-    EXPECT_EQ(processState().yearModified, 1);
-    EXPECT_TRUE(yearData().isOpen());
+    EXPECT_TRUE(year().isModified());
+    EXPECT_TRUE(year().isOpen());
     EXPECT_TRUE(unanswered.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(ClosingTest, CloseBoxShowsAboutFirst)
 
 TEST_F(ClosingTest, MinimisedFrameLeavesThePlacementAlone)
 {
-    processState().yearModified = 0;
+    year().setModified(false);
     plat::showWindow(frameWindow(), plat::SW_MINIMIZE);
     plat::runPending();
     exitCommand();

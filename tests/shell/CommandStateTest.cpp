@@ -3,12 +3,12 @@
 // commands in both modes, and the commands still waiting for their handlers.
 #include "ShellFixture.h"
 
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 #include "year/core/YearData.h"
 
@@ -80,7 +80,7 @@ TEST_F(CommandStateTest, WithoutAYearOnlyTheYearlessCommandsWork)
 
 TEST_F(CommandStateTest, AnOpenYearSwapsTheStates)
 {
-    yearData().header().year = 2024;
+    year().header().year = 2024;
     app->frame()->updateCommandStates();
     const std::vector<int> disabled = {14, 15};
     for (int id : kAllButtons)
@@ -183,7 +183,7 @@ TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
     EXPECT_TRUE(boxTexts().empty());
     // With a year it opens the entry dialog.
     const std::size_t dialogsBefore = script().openedDialogs().size();
-    yearData().header().year = 2024;
+    year().header().year = 2024;
     app->frame()->updateCommandStates();
     pc->writeHostFile("c/ldg/ldg.gr", "");
     script().onDialog(3, {DialogScript::press(plat::IDCANCEL)});

@@ -1,18 +1,18 @@
 // ShellFixture: set-up and tear-down of the shell tests.
 #include "ShellFixture.h"
 
-#include "app/core/Clock.h"
-#include "app/core/ProcessState.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/SettingsFile.h"
+#include "common/core/Clock.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WindowClass.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 #include "year/core/YearData.h"
 
 #include <cstring>
@@ -62,7 +62,6 @@ void ShellTest::SetUp()
     pc->writeHostFile("c/windows/ldg.ini", "[Ledgora]\r\nPATH=C:\\LDG\r\n");
     std::filesystem::create_directories(pc->host("c/ldg"));
     processState() = ProcessState{};
-    yearData().clearYear();
     script().reset();
     script().enable();
     script().setUnansweredHandler([this](const std::string& what) { unanswered.push_back(what); });
@@ -76,8 +75,12 @@ void ShellTest::TearDown()
     script().reset();
     setClockForTesting({});
     processState() = ProcessState{};
-    yearData().clearYear();
     pc.reset();
+}
+
+YearData& ShellTest::year() const
+{
+    return app->frame()->year();
 }
 
 void ShellTest::writeSettings(const std::string& password)

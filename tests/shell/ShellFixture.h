@@ -6,7 +6,7 @@
 
 #include "app/ui/CashBookApp.h"
 #include "app/ui/CashBookFrame.h"
-#include "platform/qt/DialogScript.h"
+#include "platform/testing/DialogScript.h"
 #include "support/TempPc.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,8 @@ protected:
     // initMainWindow and initInstance; the About dialog is answered.
     TCashBookApp& start();
     plat::Hwnd frameWindow() const;
+    // The started frame's open year.
+    YearData& year() const;
     // Texts of the message boxes shown so far.
     std::vector<std::string> boxTexts() const;
 

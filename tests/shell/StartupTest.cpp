@@ -3,13 +3,14 @@
 // frame's placement follows "ldg.ini"; month names and menus are loaded.
 #include "ShellFixture.h"
 
-#include "app/core/ProgramSettings.h"
+#include "common/ui/MonthNames.h"
+#include "state/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
 #include "platform/qt/Window.h"
-#include "printing/core/PrintOptions.h"
+#include "state/core/PrintOptions.h"
 
 #include <sys/wait.h>
 

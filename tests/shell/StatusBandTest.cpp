@@ -3,10 +3,10 @@
 // at x 432 and time at x 492 from the pinned clock.
 #include "ShellFixture.h"
 
-#include "app/core/Clock.h"
+#include "common/core/Clock.h"
 #include "app/ui/StatusBand.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 
 #include <QImage>

@@ -7,11 +7,11 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/WinStyles.h"
 #include "platform/qt/Window.h"
-#include "view/ui/EntryFilters.h"
+#include "common/ui/EntryFilters.h"
 
 #include <vector>
 

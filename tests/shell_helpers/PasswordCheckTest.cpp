@@ -1,10 +1,11 @@
 // The start-up password check with dialog 6 (field 2256).
 #include "ShellFixture.h"
 
-#include "app/core/Password.h"
-#include "app/core/ProgramSettings.h"
-#include "app/ui/PasswordDialog.h"
-#include "app/ui/SettingsDialog.h"
+#include "state/core/Password.h"
+#include "state/core/ProgramSettings.h"
+#include "state/ui/PasswordDialog.h"
+#include "common/ui/SettingsSave.h"
+#include "state/ui/SettingsDialog.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ResourceModule.h"
 

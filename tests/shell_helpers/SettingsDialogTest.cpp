@@ -2,17 +2,17 @@
 // record in memory and ldg.in in C:\LDG read back.
 #include "ShellFixture.h"
 
-#include "app/core/Password.h"
-#include "app/core/ProgramSettings.h"
-#include "app/ui/SettingsDialog.h"
+#include "state/core/Password.h"
+#include "state/core/ProgramSettings.h"
+#include "state/ui/SettingsDialog.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinStyles.h"
 #include "platform/qt/Window.h"
-#include "year/core/Scramble.h"
+#include "common/core/Scramble.h"
 
 #include <cstring>
 #include <string>

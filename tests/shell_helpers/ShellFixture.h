@@ -4,7 +4,7 @@
 // anything unanswered reported to the test.
 #pragma once
 
-#include "platform/qt/DialogScript.h"
+#include "platform/testing/DialogScript.h"
 #include "platform/qt/WinTypes.h"
 #include "support/TempPc.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "printing/core/VoucherSort.h"
 #include "year/core/SortKey.h"
 #include "year/core/VoucherList.h"
@@ -107,7 +107,7 @@ TEST(VoucherSort, EqualKeysEndReversedAndTheYearIsModified)
     YearData year;
     processState() = ProcessState{};
     EXPECT_EQ(sortVouchers(year, kSortByAccount, true, nullptr), 1);
-    EXPECT_EQ(processState().yearModified, 1); // even an empty list
+    EXPECT_TRUE(year.isModified()); // even an empty list
 
     for (const char* text : {"A", "B", "C"}) {
         VoucherNode* n = VoucherList::newVoucher();

@@ -4,12 +4,12 @@
 // all without vouchers.
 #include "VoucherDialogFixture.h"
 
-#include "app/core/FixedField.h"
-#include "app/core/ProcessState.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProcessState.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
@@ -24,18 +24,18 @@ using plat::DialogScript;
 
 namespace {
 
-std::vector<std::string> dates()
+std::vector<std::string> dates(const YearData& year)
 {
     std::vector<std::string> out;
-    for (const VoucherNode* n = yearData().vouchers().head(); n != nullptr; n = n->next)
+    for (const VoucherNode* n = year.vouchers().head(); n != nullptr; n = n->next)
         out.push_back(fieldText(n->voucher.bookingDate));
     return out;
 }
 
-std::string listBytes()
+std::string listBytes(const YearData& year)
 {
     std::string out;
-    for (const VoucherNode* n = yearData().vouchers().head(); n != nullptr; n = n->next)
+    for (const VoucherNode* n = year.vouchers().head(); n != nullptr; n = n->next)
         out.append(reinterpret_cast<const char*>(&n->voucher), sizeof n->voucher);
     return out;
 }
@@ -52,7 +52,7 @@ protected:
                          {"05.01.2024", "2", 0.0f, 25.5f, 1},
                          {"03.02.2024", "3", 40.0f, 0.0f, 2}});
         openYear(2024);
-        yearData().vouchers().setSortOrder(kSortByDate, true);
+        year().vouchers().setSortOrder(kSortByDate, true);
         ASSERT_NE(cashBook(), nullptr);
         plat::sendMessage(cashBook()->hWindow, plat::WM_KEYDOWN, plat::VK_HOME, 0);
         plat::runPending();
@@ -101,14 +101,14 @@ TEST_F(VoucherChangeTest, AnAccountMissingFromTheListSelectsNone)
 
 TEST_F(VoucherChangeTest, AChangedVoucherTakesItsPlaceByTheNewKey)
 {
-    yearData().vouchers().head()->voucher.cancelled = 1;
-    yearData().vouchers().head()->voucher.reserved[3] = 7;
+    year().vouchers().head()->voucher.cancelled = 1;
+    year().vouchers().head()->voucher.reserved[3] = 7;
     script().onDialog(3, {type({.date = "10.03.2024", .text = "Neu", .account = "Bank"}), DialogScript::press(1)});
     send(101);
     EXPECT_TRUE(unanswered.empty()); // OK ended the dialog
     EXPECT_TRUE(boxTexts().empty());
-    EXPECT_EQ(dates(), (std::vector<std::string>{"05.01.2024", "03.02.2024", "10.03.2024"}));
-    const Voucher& changed = yearData().vouchers().at(2)->voucher;
+    EXPECT_EQ(dates(year()), (std::vector<std::string>{"05.01.2024", "03.02.2024", "10.03.2024"}));
+    const Voucher& changed = year().vouchers().at(2)->voucher;
     EXPECT_EQ(fieldText(changed.bookingText).substr(0, 4), "Neu ");
     EXPECT_EQ(fieldText(changed.account), "Bank");
     EXPECT_EQ(fieldText(changed.voucherNumber), "    1");
@@ -116,18 +116,18 @@ TEST_F(VoucherChangeTest, AChangedVoucherTakesItsPlaceByTheNewKey)
     EXPECT_EQ(changed.month, 3);
     EXPECT_EQ(changed.cancelled, 0);
     EXPECT_EQ(changed.reserved[3], 0);
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 3);
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_EQ(year().vouchers().voucherCount(), 3);
+    EXPECT_TRUE(year().isModified());
     EXPECT_EQ(processState().busy, 0);
 }
 
 TEST_F(VoucherChangeTest, CancelChangesNothing)
 {
-    const std::string before = listBytes();
+    const std::string before = listBytes(year());
     script().onDialog(3, {type({.date = "10.03.2024", .text = "Neu", .income = "5"}), DialogScript::press(2)});
     rightClick(2);
-    EXPECT_EQ(listBytes(), before);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_EQ(listBytes(year()), before);
+    EXPECT_FALSE(year().isModified());
     EXPECT_EQ(processState().busy, 0);
     EXPECT_TRUE(unanswered.empty());
 }
@@ -136,11 +136,11 @@ TEST_F(VoucherChangeTest, WithoutVouchersNothingOpens)
 {
     const std::size_t opened = script().openedDialogs().size();
     send(108); // nothing modified: no prompt
-    ASSERT_FALSE(yearData().isOpen());
+    ASSERT_FALSE(year().isOpen());
     send(101);
     writeYear(2025, {});
     openYear(2025);
-    ASSERT_TRUE(yearData().isOpen());
+    ASSERT_TRUE(year().isOpen());
     send(101);
     // Only the year list of opening the year.
     EXPECT_EQ(script().openedDialogs().size(), opened + 1);

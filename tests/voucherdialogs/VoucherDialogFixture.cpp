@@ -1,14 +1,14 @@
 // VoucherDialogFixture: account file, commands and dialog 3's fields.
 #include "VoucherDialogFixture.h"
 
-#include "app/core/FixedField.h"
-#include "app/core/ProgramSettings.h"
-#include "app/core/TextFields.h"
-#include "evaluations/core/AccountFile.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProgramSettings.h"
+#include "common/core/TextFields.h"
+#include "state/core/AccountFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "year/core/YearData.h"
 
@@ -78,10 +78,10 @@ std::vector<std::string> VoucherDialogTest::listTexts(plat::Hwnd dlg, int id)
     return plat::listBoxTexts(plat::getDlgItem(dlg, id));
 }
 
-std::vector<std::string> VoucherDialogTest::bookingTexts()
+std::vector<std::string> VoucherDialogTest::bookingTexts() const
 {
     std::vector<std::string> texts;
-    for (const VoucherNode* n = yearData().vouchers().head(); n != nullptr; n = n->next) {
+    for (const VoucherNode* n = year().vouchers().head(); n != nullptr; n = n->next) {
         std::string text = fieldText(n->voucher.bookingText);
         trimBlanks(text);
         texts.push_back(text);

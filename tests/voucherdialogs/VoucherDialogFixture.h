@@ -5,7 +5,7 @@
 
 #include "CashBookFixture.h"
 
-#include "platform/qt/DialogScript.h"
+#include "platform/testing/DialogScript.h"
 
 #include <optional>
 #include <string>
@@ -40,7 +40,7 @@ protected:
     static std::optional<std::string> selectedText(plat::Hwnd dlg, int id);
     static std::vector<std::string> listTexts(plat::Hwnd dlg, int id);
     // Booking texts of the open year's vouchers, blanks removed, in list order.
-    static std::vector<std::string> bookingTexts();
+    std::vector<std::string> bookingTexts() const;
 };
 
 } // namespace ldg::test

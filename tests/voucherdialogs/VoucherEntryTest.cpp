@@ -3,12 +3,12 @@
 // cash book told the new count.
 #include "VoucherDialogFixture.h"
 
-#include "app/core/FixedField.h"
-#include "app/core/ProcessState.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProcessState.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "year/core/SortKey.h"
@@ -45,7 +45,7 @@ protected:
     {
         writeYear(2024, {{"02.01.2024", "1", 100.0f, 0.0f, 1}});
         openYear(2024);
-        yearData().vouchers().setSortOrder(kSortByDate, true);
+        year().vouchers().setSortOrder(kSortByDate, true);
     }
     DialogScript::Action look(std::vector<Seen>& seen)
     {
@@ -92,15 +92,15 @@ TEST_F(VoucherEntryTest, SeveralVouchersInOneSessionLandInTheListInOrder)
     }
 
     EXPECT_EQ(bookingTexts(), (std::vector<std::string>{"Beleg", "Zweiter", "Dritter", "Erster"}));
-    const VoucherNode* second = yearData().vouchers().at(1);
+    const VoucherNode* second = year().vouchers().at(1);
     EXPECT_EQ(fieldText(second->voucher.bookingDate), "15.03.2024");
     EXPECT_EQ(fieldText(second->voucher.voucherNumber), "    3");
     EXPECT_EQ(second->voucher.expense, 20.5f);
     EXPECT_EQ(second->voucher.vatRate, 16.0f);
     EXPECT_EQ(account(second), "Porto");
-    EXPECT_EQ(account(yearData().vouchers().at(2)), "Porto");
-    EXPECT_EQ(account(yearData().vouchers().at(3)), "Bank");
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_EQ(account(year().vouchers().at(2)), "Porto");
+    EXPECT_EQ(account(year().vouchers().at(3)), "Bank");
+    EXPECT_TRUE(year().isModified());
     EXPECT_EQ(processState().busy, 0);
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(cashBook()->list->lastIndex(), 3);
@@ -146,8 +146,8 @@ TEST_P(VoucherCheckTest, AFailedCheckShowsItsMessageAndKeepsTheInput)
     EXPECT_EQ(kept, (std::vector<std::string>{*input.date, *input.number, *input.text, *input.income, *input.expense,
                                               *input.vat}));
     EXPECT_TRUE(focused);
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 1);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_EQ(year().vouchers().voucherCount(), 1);
+    EXPECT_FALSE(year().isModified());
     EXPECT_EQ(processState().busy, 0);
     EXPECT_TRUE(unanswered.empty());
 }
@@ -203,14 +203,14 @@ TEST_F(VoucherEntryTest, AFullYearTakesNoMoreVouchers)
 {
     writeYearOf(2024, 32767);
     openYear(2024);
-    ASSERT_EQ(yearData().vouchers().voucherCount(), 32767);
+    ASSERT_EQ(year().vouchers().voucherCount(), 32767);
     script().answerMessageBox(plat::IDOK);
     script().onDialog(3, {type({.text = "Bar", .income = "10"}), DialogScript::press(1), DialogScript::press(2)});
     send(1);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Der Jahrgang ist voll!\nEin Jahrgang kann h\xF6" "chstens 32767 "
                                                    "Belege aufnehmen."});
-    EXPECT_EQ(yearData().vouchers().voucherCount(), 32767);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_EQ(year().vouchers().voucherCount(), 32767);
+    EXPECT_FALSE(year().isModified());
     EXPECT_EQ(cashBook()->list->lastIndex(), 32766);
     EXPECT_TRUE(unanswered.empty());
 }

@@ -1,5 +1,5 @@
-#include "app/core/Clock.h"
-#include "app/core/ProcessState.h"
+#include "common/core/Clock.h"
+#include "state/core/ProcessState.h"
 #include "vouchers/core/VoucherForm.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
@@ -84,7 +84,7 @@ TEST_F(VoucherFormTest, ChecksInOrderWithMessageAndFocus)
         EXPECT_EQ(v.stored, nullptr) << c.what;
     }
     EXPECT_TRUE(year.vouchers().isEmpty());
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year.isModified());
 }
 
 TEST_F(VoucherFormTest, StoresTheFieldsAsTheRecordWantsThem)
@@ -108,7 +108,7 @@ TEST_F(VoucherFormTest, StoresTheFieldsAsTheRecordWantsThem)
     EXPECT_EQ(r.month, 3);
     EXPECT_EQ(r.cancelled, 0);
     EXPECT_STREQ(r.sortKey, "1993031500001");
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year.isModified());
     EXPECT_EQ(VoucherForm::nextNumber(year), "2");
 
     VoucherFields g = fields("3", "");

@@ -1,4 +1,4 @@
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "vouchers/core/Renumber.h"
 #include "vouchers/core/YearAmounts.h"
 #include "year/core/SortKey.h"
@@ -89,13 +89,13 @@ TEST_F(YearCommandsTest, OpeningBalanceAndCashBalance)
     add("01.02.1993", 0, 50, 1); // balance 50
     EXPECT_EQ(openingBalanceText(year, ','), "100,00");
     EXPECT_EQ(setOpeningBalance(year, "100,00", ','), 0);
-    EXPECT_EQ(processState().yearModified, 0); // same value: nothing changes
+    EXPECT_FALSE(year.isModified()); // same value: nothing changes
     EXPECT_EQ(setOpeningBalance(year, "40", ','), 1);
     EXPECT_EQ(year.header().openingBalance, 100.0f);
     EXPECT_EQ(setOpeningBalance(year, "1,2,3", ','), 5);
     EXPECT_EQ(setOpeningBalance(year, "50", ','), 0);
     EXPECT_EQ(year.header().openingBalance, 50.0f);
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year.isModified());
     EXPECT_EQ(cashBalanceText(year, "DM", ','), "DM 0,00.-");
     add("02.02.1993", 1234.56f, 0, 2);
     EXPECT_EQ(cashBalanceText(year, "DM", ','), "DM 1234,56.-");
@@ -107,7 +107,7 @@ TEST_F(YearCommandsTest, RemovingAVoucherWarnsWhenTheBalanceTurnsNegative)
     add("02.02.1993", 0, 60, 2);
     bool negative = false;
     EXPECT_FALSE(removeVoucherAt(year, 5, negative));
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year.isModified());
     EXPECT_TRUE(removeVoucherAt(year, 0, negative));
     EXPECT_TRUE(negative);
     EXPECT_EQ(year.vouchers().voucherCount(), 1);

@@ -2,7 +2,7 @@
 // and the sort keys.
 #include "YearBytes.h"
 
-#include "year/core/Scramble.h"
+#include "common/core/Scramble.h"
 #include "year/core/SortKey.h"
 #include "year/core/Voucher.h"
 #include "year/core/YearHeader.h"

@@ -1,7 +1,7 @@
 // RecordingSink: a ProgressSink that remembers what the core asked for.
 #pragma once
 
-#include "year/core/ProgressSink.h"
+#include "common/core/ProgressSink.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // positions, the limit of a year, and the cash balance.
 #include "RecordingSink.h"
 
-#include "app/core/ProcessState.h"
+#include "state/core/ProcessState.h"
 #include "year/core/SortKey.h"
 #include "year/core/VoucherList.h"
 #include "year/core/YearData.h"
@@ -382,14 +382,14 @@ TEST(YearDataTest, ClearYearEmptiesEverything)
     year.header().year = 1993;
     year.header().openingBalance = 5.0f;
     year.vouchers().append(amountNode(1.0f, 0.0f));
-    processState().yearModified = 1;
+    year.setModified(true);
     processState().busy = 1;
     year.clearYear();
     EXPECT_TRUE(year.vouchers().isEmpty());
     EXPECT_FALSE(year.isOpen());
     YearHeader zero{};
     EXPECT_EQ(std::memcmp(&year.header(), &zero, sizeof zero), 0);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year.isModified());
     EXPECT_EQ(processState().busy, 0);
 }
 

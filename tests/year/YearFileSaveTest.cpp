@@ -5,8 +5,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempPc.h"
 
-#include "app/core/ProcessState.h"
-#include "year/core/Status.h"
+#include "state/core/ProcessState.h"
+#include "common/core/Status.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 
@@ -155,9 +155,9 @@ TEST_F(YearSaveTest, SecondSaveKeepsTheFirstAsBackup)
 TEST_F(YearSaveTest, ClearsTheModifiedFlagAndReportsProgress)
 {
     addMany(130);
-    processState().yearModified = 1;
+    year.setModified(true);
     ASSERT_EQ(save(false), kStatusOk);
-    EXPECT_EQ(processState().yearModified, 0);
+    EXPECT_FALSE(year.isModified());
     EXPECT_EQ(sink.texts, (std::vector<std::string>{"49%", "99%"}));
     EXPECT_EQ(sink.pumps, 130);
     EXPECT_FALSE(sink.waiting);
@@ -181,7 +181,7 @@ TEST_F(YearSaveTest, DiskFullHalfWayLeavesThePreviousFileWhole)
     std::string backup = file("~");
 
     addMany(2000); // 340 000 bytes of records
-    processState().yearModified = 1;
+    year.setModified(true);
     {
         test::FileSizeLimit limit(100000);
         EXPECT_EQ(save(true), kStatusWriteError);
@@ -189,7 +189,7 @@ TEST_F(YearSaveTest, DiskFullHalfWayLeavesThePreviousFileWhole)
     EXPECT_EQ(file(), previous);
     EXPECT_EQ(file("~"), backup);
     EXPECT_FALSE(exists("$"));
-    EXPECT_EQ(processState().yearModified, 1);
+    EXPECT_TRUE(year.isModified());
     ASSERT_EQ(save(true), kStatusOk); // and the next save works
     EXPECT_EQ(file().size(), 1038u + 2003 * 170);
 }

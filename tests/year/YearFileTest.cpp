@@ -4,7 +4,7 @@
 #include "support/TempPc.h"
 
 #include "platform/dos/ProfileFile.h"
-#include "year/core/Status.h"
+#include "common/core/Status.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 

@@ -3,7 +3,7 @@
 
 #include "tools/platform_demo/DemoRows.h"
 
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 namespace ldg::plat::demo {
 

@@ -4,7 +4,7 @@
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/TApplication.h"
-#include "platform/qt/TestSupport.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "tools/platform_demo/DemoFrame.h"
 

@@ -1,9 +1,9 @@
 #include "view/core/VoucherSearch.h"
 
-#include "app/core/FileTests.h"
-#include "app/core/FixedField.h"
-#include "app/core/NumberParsing.h"
-#include "app/core/TextFields.h"
+#include "common/core/TextFields.h"
+#include "common/core/FixedField.h"
+#include "common/core/NumberParsing.h"
+#include "common/core/TextFields.h"
 #include "year/core/VoucherList.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // every paint, and the right click.
 #include "view/ui/CashBookList.h"
 
-#include "app/core/ProgramSettings.h"
+#include "state/core/ProgramSettings.h"
 #include "platform/qt/GdiConstants.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/WinMessages.h"
 #include "view/core/CashBookRows.h"
-#include "view/core/IntlSettings.h"
+#include "common/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -18,8 +18,8 @@ namespace {
 constexpr unsigned kChangeVoucher = 101;
 }
 
-TCashBookList::TCashBookList(TWindow* parent, long initialLastIndex)
-    : TListWindow(parent, "", "Helv", 3, initialLastIndex)
+TCashBookList::TCashBookList(TWindow* parent, const YearData& year, long initialLastIndex)
+    : TListWindow(parent, "", "Helv", 3, initialLastIndex), m_year(year)
 {
     bindMessage(WM_RBUTTONDOWN, [this](TMessage& m) {
         sendMessage(hWindow, WM_LBUTTONDOWN, m.wParam, m.lParam);
@@ -32,7 +32,7 @@ void TCashBookList::paint(Hdc dc, PaintStruct& ps)
     Hgdiobj oldFont = selectObject(dc, font());
     const int unit = getTextExtent(dc, "a").cx;
     const int oldMode = setBkMode(dc, TRANSPARENT);
-    const VoucherNode* node = yearData().vouchers().head();
+    const VoucherNode* node = m_year.vouchers().head();
     if (node == nullptr) {
         setBkMode(dc, oldMode);
         selectObject(dc, oldFont);

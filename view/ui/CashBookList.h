@@ -3,15 +3,20 @@
 // selecting the row and changing its voucher (command 101).
 #pragma once
 
-#include "view/ui/ListWindow.h"
+#include "common/ui/ListWindow.h"
 
 namespace ldg {
 
+class YearData;
+
 class TCashBookList : public TListWindow {
 public:
-    TCashBookList(plat::TWindow* parent, long initialLastIndex);
+    TCashBookList(plat::TWindow* parent, const YearData& year, long initialLastIndex);
 
     void paint(plat::Hdc dc, plat::PaintStruct& ps) override;
+
+private:
+    const YearData& m_year;
 };
 
 } // namespace ldg

@@ -21,13 +21,13 @@ constexpr unsigned kVoucherCommands[] = {1, 105, 106, 77, 76, 14, 16, 102, 101};
 constexpr unsigned kCloseYear = 108;
 } // namespace
 
-TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, CaptionBitmaps bitmaps,
+TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, YearData& year, CaptionBitmaps bitmaps,
                                  TListWindow::PositionCallback positionCallback)
-    : TWindow(frame, title)
+    : TWindow(frame, title), m_year(year)
 {
-    const long count = yearData().vouchers().voucherCount();
+    const long count = m_year.vouchers().voucherCount();
     caption = new TCap(this, "", bitmaps);
-    list = new TCashBookList(this, count - 1);
+    list = new TCashBookList(this, m_year, count - 1);
     list->setPositionCallback(positionCallback);
     list->UpdateRange(count - 1, false);
 
@@ -39,6 +39,28 @@ TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, Capti
         if (app == nullptr || app->canClose())
             postMessage(TListWindow::mainWindowHandle(), WM_COMMAND, kCloseYear, 0);
     });
+    m_year.addView(this);
+}
+
+TCashBookWindow::~TCashBookWindow()
+{
+    m_year.removeView(this);
+}
+
+void TCashBookWindow::yearChanged(YearChange change)
+{
+    if (list == nullptr)
+        return;
+    switch (change) {
+    case YearChange::VoucherCount:
+        list->UpdateRange(m_year.vouchers().voucherCount() - 1L, true);
+        break;
+    case YearChange::VoucherRows:
+        // A voucher may have moved: every row is painted again.
+        invalidateRect(hWindow, nullptr, true);
+        invalidateRect(list->hWindow, nullptr, true);
+        break;
+    }
 }
 
 void TCashBookWindow::getWindowClass(WindowClass& cls) const

@@ -2,9 +2,8 @@
 // (message 38, Yes asks for new criteria) and the jump of the cash book list.
 #include "view/ui/SearchCommands.h"
 
-#include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/MessageLoop.h"
@@ -13,7 +12,9 @@
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "view/core/VoucherSearch.h"
-#include "view/ui/CashBookWindow.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/ListWindow.h"
+#include "platform/qt/TWindow.h"
 #include "view/ui/SearchDialog.h"
 #include "year/core/YearData.h"
 
@@ -30,61 +31,62 @@ constexpr const char* kCaption = "Ledgora";
 constexpr int kNoCriteria = 17;
 constexpr int kNoHit = 38;
 
-// The cash book window when it has the keyboard focus, else nullptr.
-TCashBookWindow* focusedCashBook(TCashBookFrame& frame)
+// The cash book's rows when its window has the keyboard focus, else nullptr.
+TListWindow* focusedCashBook(FrameHost& host)
 {
-    TCashBookWindow* window = frame.cashBookWindow();
-    if (window == nullptr || window->list == nullptr || getFocus() != window->hWindow)
+    TWindow* window = host.cashBookWindow();
+    TListWindow* list = host.cashBookList();
+    if (window == nullptr || list == nullptr || getFocus() != window->hWindow)
         return nullptr;
-    return window;
+    return list;
 }
 
 // Message 38; true when the user wants to define a new search.
-bool askForNewSearch(TCashBookFrame& frame)
+bool askForNewSearch(FrameHost& host)
 {
     const std::optional<std::string> text = loadString(programInstance(), kNoHit);
-    return messageBox(frame.hWindow, text.value_or(""), kCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
+    return messageBox(host.window().hWindow, text.value_or(""), kCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
            IDYES;
 }
 
 } // namespace
 
-void searchCommand(TCashBookFrame& frame)
+void searchCommand(FrameHost& host)
 {
     for (;;) {
-        TSearchDialog dialog(frame.hWindow, programInstance());
+        TSearchDialog dialog(host.window().hWindow, programInstance(), host.year().vouchers());
         if (dialog.execute() != IDOK)
             return;
         const int16_t hit = searchState().searchHit;
-        if (TCashBookWindow* window = focusedCashBook(frame); hit >= 0 && window != nullptr) {
+        if (TListWindow* list = focusedCashBook(host); hit >= 0 && list != nullptr) {
             // Rows the dialog covered are painted first, then the whole
             // list again from the hit.
-            updateWindow(window->list->hWindow);
-            window->list->logic().showRowAtTop(hit);
+            updateWindow(list->hWindow);
+            list->logic().showRowAtTop(hit);
             return;
         }
-        if (!askForNewSearch(frame))
+        if (!askForNewSearch(host))
             return;
     }
 }
 
-void repeatSearchCommand(TCashBookFrame& frame)
+void repeatSearchCommand(FrameHost& host)
 {
     SearchState& state = searchState();
     if (state.searchHit < 0) {
-        errorBox(frame.hWindow, programInstance(), kNoCriteria, kCaption);
+        errorBox(host.window().hWindow, programInstance(), kNoCriteria, kCaption);
         return;
     }
     showWaitCursor();
-    FindNextVoucher(state, yearData().vouchers());
+    FindNextVoucher(state, host.year().vouchers());
     showArrowCursor();
     if (state.searchHit < 0) {
-        if (askForNewSearch(frame))
-            searchCommand(frame);
+        if (askForNewSearch(host))
+            searchCommand(host);
         return;
     }
-    if (TCashBookWindow* window = focusedCashBook(frame))
-        sendMessage(window->list->hWindow, WM_VSCROLL, SB_THUMBPOSITION,
+    if (TListWindow* list = focusedCashBook(host))
+        sendMessage(list->hWindow, WM_VSCROLL, SB_THUMBPOSITION,
                     makeLong(static_cast<unsigned>(state.searchHit), 0));
 }
 

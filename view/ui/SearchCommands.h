@@ -5,9 +5,9 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
-void searchCommand(TCashBookFrame& frame);
-void repeatSearchCommand(TCashBookFrame& frame);
+void searchCommand(FrameHost& host);
+void repeatSearchCommand(FrameHost& host);
 
 } // namespace ldg

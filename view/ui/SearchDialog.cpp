@@ -2,15 +2,16 @@
 // account list 99, AND/OR radios 10 and 11; 8 searches, 998 opens the help.
 #include "view/ui/SearchDialog.h"
 
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
-#include "evaluations/ui/AccountListBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/HelpKeyword.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/AccountListBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "view/core/IntlSettings.h"
-#include "view/ui/EntryFilters.h"
-#include "year/core/YearData.h"
+#include "common/core/IntlSettings.h"
+#include "common/ui/EntryFilters.h"
+#include "year/core/VoucherList.h"
 
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ constexpr int kOrRadio = 11;
 
 } // namespace
 
-TSearchDialog::TSearchDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TDialog(owner, kSearchDialog, module), m_module(module)
+TSearchDialog::TSearchDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers)
+    : TDialog(owner, kSearchDialog, module), m_module(module), m_vouchers(vouchers)
 {
     bindCommand(kSearchButton, [this](unsigned) { search(); });
     bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
@@ -69,7 +70,7 @@ void TSearchDialog::search()
 {
     const SearchFields fields = readFields();
     showWaitCursor();
-    const int status = startSearch(searchState(), fields, yearData().vouchers(), IntlDecimalChar());
+    const int status = startSearch(searchState(), fields, m_vouchers, IntlDecimalChar());
     showArrowCursor();
     if (status != 0) {
         errorBox(hWindow, m_module, status, kCaption);

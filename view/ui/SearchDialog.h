@@ -8,9 +8,11 @@
 
 namespace ldg {
 
+class VoucherList;
+
 class TSearchDialog : public plat::TDialog {
 public:
-    TSearchDialog(plat::Hwnd owner, plat::Hinstance module);
+    TSearchDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers);
 
     void setupWindow() override;
 
@@ -20,6 +22,7 @@ private:
     void showHelp();
 
     plat::Hinstance m_module;
+    const VoucherList& m_vouchers;
 };
 
 } // namespace ldg

@@ -1,7 +1,6 @@
 #include "vouchers/core/Renumber.h"
 
-#include "app/core/NumberParsing.h"
-#include "app/core/ProcessState.h"
+#include "common/core/NumberParsing.h"
 #include "year/core/YearData.h"
 
 #include <cstdio>
@@ -61,7 +60,7 @@ RenumberResult renumber(YearData& year, const RenumberFields& fields)
         std::memcpy(node->voucher.voucherNumber, text, 6);
         list.makeSortKey(node);
     }
-    processState().yearModified = 1;
+    year.setModified(true);
     return {RenumberResult::Outcome::Renumbered, 0, 0, count};
 }
 

@@ -1,11 +1,10 @@
 #include "vouchers/core/VoucherForm.h"
 
-#include "app/core/AmountText.h"
-#include "app/core/DateText.h"
-#include "app/core/FixedField.h"
-#include "app/core/NumberParsing.h"
-#include "app/core/ProcessState.h"
-#include "app/core/TextFields.h"
+#include "common/core/AmountText.h"
+#include "common/core/DateText.h"
+#include "common/core/FixedField.h"
+#include "common/core/NumberParsing.h"
+#include "common/core/TextFields.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 
@@ -108,7 +107,7 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
     if (oldVoucher)
         list.unlinkVoucher(oldVoucher);
     list.insertSorted(node);
-    processState().yearModified = 1;
+    year.setModified(true);
     return {0, 0, false, node};
 }
 

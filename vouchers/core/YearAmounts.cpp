@@ -1,8 +1,7 @@
 #include "vouchers/core/YearAmounts.h"
 
-#include "app/core/AmountText.h"
-#include "app/core/NumberParsing.h"
-#include "app/core/ProcessState.h"
+#include "common/core/AmountText.h"
+#include "common/core/NumberParsing.h"
 #include "year/core/YearData.h"
 
 
@@ -14,7 +13,7 @@ bool removeVoucherAt(YearData& year, int position, bool& negative)
     if (!node)
         return false;
     year.vouchers().unlinkVoucher(node);
-    processState().yearModified = 1;
+    year.setModified(true);
     negative = year.cashBalance() < 0.0f;
     return true;
 }
@@ -36,7 +35,7 @@ int setOpeningBalance(YearData& year, const std::string& text, char decimal)
         return 1;
     if (value != current) {
         year.header().openingBalance = value;
-        processState().yearModified = 1;
+        year.setModified(true);
     }
     return 0;
 }

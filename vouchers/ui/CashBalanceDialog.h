@@ -6,11 +6,16 @@
 
 namespace ldg {
 
+class YearData;
+
 class TCashBalanceDialog : public plat::TDialog {
 public:
-    explicit TCashBalanceDialog(plat::TWindow* parent);
+    TCashBalanceDialog(plat::TWindow* parent, YearData& year);
 
     void setupWindow() override;
+
+private:
+    YearData& m_year;
 };
 
 } // namespace ldg

@@ -1,13 +1,13 @@
 // Dialog 16: field 5668 (decimal), static 16 (currency), help 998.
 #include "vouchers/ui/OpeningBalanceDialog.h"
 
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
+#include "common/ui/HelpKeyword.h"
+#include "common/ui/ErrorBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "view/core/IntlSettings.h"
-#include "view/ui/EntryFilters.h"
+#include "common/core/IntlSettings.h"
+#include "common/ui/EntryFilters.h"
 #include "vouchers/core/YearAmounts.h"
 #include "year/core/YearData.h"
 
@@ -23,21 +23,22 @@ constexpr int kHelpButton = 998;
 constexpr int kHelpKeyword = 110;
 } // namespace
 
-TOpeningBalanceDialog::TOpeningBalanceDialog(TWindow* parent) : TDialog(parent, 16)
+TOpeningBalanceDialog::TOpeningBalanceDialog(plat::TWindow* parent, YearData& year)
+    : TDialog(parent, 16), m_year(year)
 {
     bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
 }
 
 void TOpeningBalanceDialog::setupWindow()
 {
-    setItemText(kBalanceField, openingBalanceText(yearData(), IntlDecimalChar()));
+    setItemText(kBalanceField, openingBalanceText(m_year, IntlDecimalChar()));
     setItemText(kCurrencyText, IntlCurrency());
     AttachDecimalFilter(item(kBalanceField), programInstance(), IntlDecimalChar());
 }
 
 void TOpeningBalanceDialog::ok()
 {
-    const int message = setOpeningBalance(yearData(), itemText(kBalanceField), IntlDecimalChar());
+    const int message = setOpeningBalance(m_year, itemText(kBalanceField), IntlDecimalChar());
     if (message != 0)
         errorBox(hWindow, programInstance(), message, "Ledgora");
     if (message == 5) {

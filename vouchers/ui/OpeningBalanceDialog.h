@@ -7,9 +7,11 @@
 
 namespace ldg {
 
+class YearData;
+
 class TOpeningBalanceDialog : public plat::TDialog {
 public:
-    explicit TOpeningBalanceDialog(plat::TWindow* parent);
+    TOpeningBalanceDialog(plat::TWindow* parent, YearData& year);
 
     void setupWindow() override;
     // An unreadable number keeps the dialog open (message 5); a balance that
@@ -18,6 +20,7 @@ public:
 
 private:
     void showHelp();
+    YearData& m_year;
 };
 
 } // namespace ldg

@@ -2,12 +2,12 @@
 // 104 (step), each a digit field read with at most five characters.
 #include "vouchers/ui/RenumberDialog.h"
 
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "view/ui/EntryFilters.h"
+#include "common/ui/EntryFilters.h"
 #include "vouchers/core/Renumber.h"
 #include "year/core/YearData.h"
 
@@ -19,11 +19,13 @@ namespace {
 constexpr int kFieldIds[] = {102, 103, 116, 104};
 } // namespace
 
-TRenumberDialog::TRenumberDialog(TWindow* parent) : TDialog(parent, 26) {}
+TRenumberDialog::TRenumberDialog(plat::TWindow* parent, YearData& year)
+    : TDialog(parent, 26), m_year(year)
+{}
 
 void TRenumberDialog::setupWindow()
 {
-    const RenumberFields fields = renumberDefaults(yearData());
+    const RenumberFields fields = renumberDefaults(m_year);
     setItemText(102, fields.start);
     setItemText(103, fields.end);
     setItemText(116, fields.first);
@@ -40,7 +42,7 @@ void TRenumberDialog::ok()
     fields.first = itemText(116).substr(0, 5);
     fields.step = itemText(104).substr(0, 5);
     showWaitCursor();
-    const RenumberResult result = renumber(yearData(), fields);
+    const RenumberResult result = renumber(m_year, fields);
     showArrowCursor();
     switch (result.outcome) {
     case RenumberResult::Outcome::Renumbered:

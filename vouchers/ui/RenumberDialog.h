@@ -7,12 +7,17 @@
 
 namespace ldg {
 
+class YearData;
+
 class TRenumberDialog : public plat::TDialog {
 public:
-    explicit TRenumberDialog(plat::TWindow* parent);
+    TRenumberDialog(plat::TWindow* parent, YearData& year);
 
     void setupWindow() override;
     void ok() override;
+
+private:
+    YearData& m_year;
 };
 
 } // namespace ldg

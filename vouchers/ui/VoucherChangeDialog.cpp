@@ -3,7 +3,7 @@
 
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
-#include "view/core/IntlSettings.h"
+#include "common/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
 #include <climits>
@@ -15,15 +15,15 @@ constexpr int kCaption = 16;
 constexpr int kHelpKeyword = 102;
 } // namespace
 
-TVoucherChangeDialog::TVoucherChangeDialog(plat::Hwnd owner, plat::Hinstance module, long position)
-    : TVoucherDialog(owner, module, kCaption, kHelpKeyword), m_position(position)
+TVoucherChangeDialog::TVoucherChangeDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, long position)
+    : TVoucherDialog(owner, module, year, kCaption, kHelpKeyword), m_position(position)
 {
 }
 
 void TVoucherChangeDialog::setupWindow()
 {
     // Without the voucher the dialog closes before it reads any accounts.
-    m_voucher = m_position <= INT_MAX ? yearData().vouchers().at(static_cast<int>(m_position)) : nullptr;
+    m_voucher = m_position <= INT_MAX ? year().vouchers().at(static_cast<int>(m_position)) : nullptr;
     if (m_voucher == nullptr) {
         closeWindow(plat::IDCANCEL);
         return;

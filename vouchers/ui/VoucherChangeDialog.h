@@ -12,7 +12,7 @@ struct VoucherNode;
 class TVoucherChangeDialog : public TVoucherDialog {
 public:
     // `position`: 0-based in the list of the open year.
-    TVoucherChangeDialog(plat::Hwnd owner, plat::Hinstance module, long position);
+    TVoucherChangeDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, long position);
 
     // The voucher's fields and its account; closes at once when the list
     // has no voucher at the position.

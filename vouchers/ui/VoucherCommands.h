@@ -5,10 +5,10 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
-void newVoucherCommand(TCashBookFrame& frame);
+void newVoucherCommand(FrameHost& host);
 // Does nothing while the open year has no voucher.
-void changeVoucherCommand(TCashBookFrame& frame);
+void changeVoucherCommand(FrameHost& host);
 
 } // namespace ldg

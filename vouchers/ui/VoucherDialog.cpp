@@ -2,17 +2,18 @@
 // help 998; the checks themselves are VoucherForm's.
 #include "vouchers/ui/VoucherDialog.h"
 
-#include "app/core/FixedField.h"
-#include "app/core/ProgramSettings.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
-#include "evaluations/ui/AccountListBox.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProgramSettings.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/HelpKeyword.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/AccountListBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/Window.h"
-#include "view/core/IntlSettings.h"
-#include "view/ui/EntryFilters.h"
+#include "common/core/IntlSettings.h"
+#include "common/ui/EntryFilters.h"
 #include "year/core/YearData.h"
 
 #include <optional>
@@ -25,8 +26,9 @@ constexpr int kVoucherDialog = 3;
 constexpr int kHelpButton = 998;
 } // namespace
 
-TVoucherDialog::TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, int captionId, int helpKeywordId)
-    : TDialog(owner, kVoucherDialog, module), m_module(module), m_captionId(captionId),
+TVoucherDialog::TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, int captionId,
+                               int helpKeywordId)
+    : TDialog(owner, kVoucherDialog, module), m_module(module), m_year(year), m_captionId(captionId),
       m_helpKeywordId(helpKeywordId)
 {
     bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
@@ -57,7 +59,7 @@ VoucherFields TVoucherDialog::readFields() const
 
 void TVoucherDialog::prepareNextVoucher()
 {
-    setItemText(kNumberField, VoucherForm::nextNumber(yearData()));
+    setItemText(kNumberField, VoucherForm::nextNumber(m_year));
     setItemText(kIncomeField, "");
     setItemText(kExpenseField, "");
     setItemText(kTextField, "");
@@ -77,7 +79,7 @@ VoucherVerdict storeVoucherFromDialog(TVoucherDialog& dialog, plat::Hinstance in
     const std::string typedDate = fields.date;
     showWaitCursor();
     const VoucherVerdict verdict =
-        VoucherForm::store(yearData(), fields, oldVoucher, IntlDecimalChar(), IntlDateChar());
+        VoucherForm::store(dialog.year(), fields, oldVoucher, IntlDecimalChar(), IntlDateChar());
     showArrowCursor();
     // A two-digit year was completed: the field shows the date as checked.
     if (fields.date != typedDate)

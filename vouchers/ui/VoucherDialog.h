@@ -9,6 +9,7 @@
 
 namespace ldg {
 
+class YearData;
 struct VoucherNode;
 
 class TVoucherDialog : public plat::TDialog {
@@ -23,7 +24,7 @@ public:
     static constexpr int kDataGroup = 198;
 
     // `captionId` and `helpKeywordId` are string ids of `module`.
-    TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, int captionId, int helpKeywordId);
+    TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, int captionId, int helpKeywordId);
 
     // Caption, numeric fields and the accounts; the derived dialogs fill
     // the fields.
@@ -34,6 +35,8 @@ public:
     // rate, the date kept and focused.
     void prepareNextVoucher();
 
+    YearData& year() const { return m_year; }
+
 protected:
     plat::Hinstance module() const { return m_module; }
 
@@ -41,6 +44,7 @@ private:
     void showHelp();
 
     plat::Hinstance m_module;
+    YearData& m_year;
     int m_captionId;
     int m_helpKeywordId;
 };

@@ -1,11 +1,11 @@
 // The entry dialog's set-up and its OK loop.
 #include "vouchers/ui/VoucherEntryDialog.h"
 
-#include "app/core/DateText.h"
-#include "app/core/FixedField.h"
-#include "app/core/ProgramSettings.h"
+#include "common/core/DateText.h"
+#include "common/core/FixedField.h"
+#include "state/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
-#include "view/core/IntlSettings.h"
+#include "common/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -15,8 +15,8 @@ constexpr int kCaption = 15;
 constexpr int kHelpKeyword = 98;
 } // namespace
 
-TVoucherEntryDialog::TVoucherEntryDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TVoucherDialog(owner, module, kCaption, kHelpKeyword)
+TVoucherEntryDialog::TVoucherEntryDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year)
+    : TVoucherDialog(owner, module, year, kCaption, kHelpKeyword)
 {
 }
 
@@ -25,7 +25,7 @@ void TVoucherEntryDialog::setupWindow()
     TVoucherDialog::setupWindow();
     setItemText(kDateField, todayText(IntlDateChar()));
     setItemText(kVatField, fieldText(programSettings().vatDefault));
-    setItemText(kNumberField, VoucherForm::nextNumber(yearData()));
+    setItemText(kNumberField, VoucherForm::nextNumber(year()));
     sendItemMessage(kAccountList, plat::LB_SETCURSEL, 0);
 }
 

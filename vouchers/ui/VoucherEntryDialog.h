@@ -9,7 +9,7 @@ namespace ldg {
 
 class TVoucherEntryDialog : public TVoucherDialog {
 public:
-    TVoucherEntryDialog(plat::Hwnd owner, plat::Hinstance module);
+    TVoucherEntryDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year);
 
     // Today's date, the next number, the default VAT rate, the first account.
     void setupWindow() override;

@@ -2,13 +2,13 @@
 // dialogs, then the cash book window told what changed.
 #include "vouchers/ui/YearVoucherCommands.h"
 
-#include "app/ui/CashBookFrame.h"
-#include "app/ui/CommonHelpers.h"
-#include "app/ui/ErrorBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
-#include "view/ui/CashBookWindow.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/ListWindow.h"
 #include "vouchers/core/YearAmounts.h"
 #include "vouchers/ui/CancelVoucherDialog.h"
 #include "vouchers/ui/CashBalanceDialog.h"
@@ -24,47 +24,47 @@ namespace {
 constexpr int kBalanceNegative = 31;
 } // namespace
 
-void cancelVoucherCommand(TCashBookFrame& frame)
+void cancelVoucherCommand(FrameHost& host)
 {
-    TCashBookWindow* window = frame.cashBookWindow();
-    YearData& year = yearData();
-    if (year.header().year < 0 || window == nullptr || year.vouchers().voucherCount() == 0)
+    const TListWindow* list = host.cashBookList();
+    YearData& year = host.year();
+    if (year.header().year < 0 || list == nullptr || year.vouchers().voucherCount() == 0)
         return;
-    TCancelVoucherDialog dialog(&frame);
+    TCancelVoucherDialog dialog(&host.window());
     if (dialog.execute() != IDOK)
         return;
 
     showWaitCursor();
     bool negative = false;
-    if (removeVoucherAt(year, static_cast<int>(window->list->selectedIndex()), negative))
-        window->list->UpdateRange(year.vouchers().voucherCount() - 1, true);
+    if (removeVoucherAt(year, static_cast<int>(list->selectedIndex()), negative))
+        year.announce(YearChange::VoucherCount);
     showArrowCursor();
     if (negative)
-        errorBox(frame.hWindow, programInstance(), kBalanceNegative, "Ledgora");
+        errorBox(host.window().hWindow, programInstance(), kBalanceNegative, "Ledgora");
 }
 
-void renumberCommand(TCashBookFrame& frame)
+void renumberCommand(FrameHost& host)
 {
-    if (!yearData().isOpen())
+    if (!host.year().isOpen())
         return;
-    TRenumberDialog dialog(&frame);
-    if (dialog.execute() == IDOK && frame.cashBookWindow() != nullptr)
-        invalidateRect(frame.cashBookWindow()->list->hWindow, nullptr, true);
+    TRenumberDialog dialog(&host.window(), host.year());
+    if (dialog.execute() == IDOK)
+        host.year().announce(YearChange::VoucherRows);
 }
 
-void openingBalanceCommand(TCashBookFrame& frame)
+void openingBalanceCommand(FrameHost& host)
 {
-    if (!yearData().isOpen())
+    if (!host.year().isOpen())
         return;
-    TOpeningBalanceDialog dialog(&frame);
+    TOpeningBalanceDialog dialog(&host.window(), host.year());
     dialog.execute();
 }
 
-void cashBalanceCommand(TCashBookFrame& frame)
+void cashBalanceCommand(FrameHost& host)
 {
-    if (!yearData().isOpen())
+    if (!host.year().isOpen())
         return;
-    TCashBalanceDialog dialog(&frame);
+    TCashBalanceDialog dialog(&host.window(), host.year());
     dialog.execute();
 }
 

@@ -5,11 +5,11 @@
 
 namespace ldg {
 
-class TCashBookFrame;
+class FrameHost;
 
-void cancelVoucherCommand(TCashBookFrame& frame);
-void renumberCommand(TCashBookFrame& frame);
-void openingBalanceCommand(TCashBookFrame& frame);
-void cashBalanceCommand(TCashBookFrame& frame);
+void cancelVoucherCommand(FrameHost& host);
+void renumberCommand(FrameHost& host);
+void openingBalanceCommand(FrameHost& host);
+void cashBalanceCommand(FrameHost& host);
 
 } // namespace ldg

@@ -18,7 +18,7 @@
 // write zero into both slots on save and ignore them on load.
 #pragma once
 
-#include "year/core/LittleEndian.h"
+#include "common/core/LittleEndian.h"
 
 #include <cstddef>
 #include <type_traits>

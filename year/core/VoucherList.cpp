@@ -1,7 +1,7 @@
 // VoucherList: ordered insertion, unlinking, count and cash balance.
 #include "year/core/VoucherList.h"
 
-#include "year/core/NodeChain.h"
+#include "common/core/NodeChain.h"
 
 #include "year/core/SortKey.h"
 

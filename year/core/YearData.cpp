@@ -1,8 +1,10 @@
 // YearData: the open year in memory.
 #include "year/core/YearData.h"
 
-#include "app/core/ProcessState.h"
-#include "year/core/ProgressSink.h"
+#include "common/core/ProgressSink.h"
+#include "state/core/ProcessState.h"
+
+#include <algorithm>
 
 namespace ldg {
 
@@ -10,7 +12,7 @@ void YearData::clearYear()
 {
     m_vouchers.clear();
     m_header = YearHeader{};
-    processState().yearModified = 0;
+    m_modified = false;
     processState().busy = 0;
 }
 
@@ -24,10 +26,23 @@ float YearData::cashBalance(ProgressSink* sink) const
     return balance;
 }
 
-YearData& yearData()
+void YearData::addView(YearView* view)
 {
-    static YearData data;
-    return data;
+    m_views.push_back(view);
+}
+
+void YearData::removeView(YearView* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void YearData::announce(YearChange change)
+{
+    // A view may go away while it is told (it closes its window).
+    const std::vector<YearView*> views = m_views;
+    for (YearView* view : views)
+        if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            view->yearChanged(change);
 }
 
 } // namespace ldg

@@ -1,8 +1,8 @@
 // YearFile: loading a year file into the open year.
 #include "year/core/YearFile.h"
 
-#include "year/core/RecordFile.h"
-#include "year/core/Status.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Status.h"
 #include "year/core/YearData.h"
 
 namespace ldg {

@@ -3,9 +3,9 @@
 // is whole at every moment and a failed save leaves it as it was.
 #include "year/core/YearFile.h"
 
-#include "app/core/ProcessState.h"
-#include "year/core/RecordFile.h"
-#include "year/core/Status.h"
+#include "state/core/ProcessState.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Status.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -23,7 +23,7 @@ int saveYearFile(YearData& data, ProgressSink* sink, const std::string& path, bo
             return voucher;
         });
     if (status == kStatusOk)
-        processState().yearModified = 0;
+        data.setModified(false);
     return status;
 }
 

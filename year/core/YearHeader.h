@@ -8,7 +8,7 @@
 //    14  1024  reserved2         kept as read
 #pragma once
 
-#include "year/core/LittleEndian.h"
+#include "common/core/LittleEndian.h"
 
 #include <cstddef>
 #include <type_traits>
