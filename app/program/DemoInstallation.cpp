@@ -1,12 +1,12 @@
 // DemoInstallation: settings without a password, German demo accounts.
 #include "app/program/DemoInstallation.h"
 
+#include "platform/dos/DosMachine.h"
+#include "state/core/AccountFile.h"
 #include "state/core/DataPath.h"
+#include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
 #include "state/core/SettingsFile.h"
-#include "state/core/AccountFile.h"
-#include "platform/dos/DosMachine.h"
-#include "state/core/PrintOptions.h"
 
 #include <cstring>
 

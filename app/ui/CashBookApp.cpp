@@ -2,23 +2,23 @@
 #include "app/ui/CashBookApp.h"
 
 #include "app/core/CloseCheck.h"
-#include "state/core/DataPath.h"
-#include "state/core/ProgramSettings.h"
-#include "state/core/SettingsFile.h"
 #include "app/ui/CashBookFrame.h"
+#include "app/ui/FrameCloseHost.h"
+#include "app/ui/FrameInterfaceFile.h"
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FontTable.h"
 #include "common/ui/MonthNames.h"
-#include "app/ui/FrameCloseHost.h"
-#include "app/ui/FrameInterfaceFile.h"
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
+#include "state/core/DataPath.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 
 namespace ldg {
 

@@ -4,12 +4,9 @@
 
 #include "app/core/BandLayout.h"
 #include "app/core/CommandTable.h"
-#include "state/core/ProcessState.h"
-#include "state/core/WindowPlacement.h"
-#include "common/ui/ErrorBox.h"
 #include "app/ui/FrameInterfaceFile.h"
-#include "state/ui/PasswordDialog.h"
 #include "app/ui/StatusBand.h"
+#include "common/ui/ErrorBox.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/Menu.h"
@@ -19,6 +16,9 @@
 #include "platform/qt/System.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/Window.h"
+#include "state/core/ProcessState.h"
+#include "state/core/WindowPlacement.h"
+#include "state/ui/PasswordDialog.h"
 #include "view/ui/CashBookWindow.h"
 
 namespace ldg {

@@ -1,18 +1,18 @@
 // FrameCloseHost: what the close check shows and saves.
 #include "app/ui/FrameCloseHost.h"
 
-#include "state/core/ProgramSettings.h"
-#include "state/core/WindowPlacement.h"
 #include "app/ui/CashBookFrame.h"
+#include "common/ui/BusyNotice.h"
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FrameProgressSink.h"
-#include "openitems/core/OpenItemData.h"
 #include "common/ui/YesNoDialog.h"
+#include "openitems/core/OpenItemData.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
-#include "common/ui/BusyNotice.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/WindowPlacement.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 

@@ -4,7 +4,6 @@
 #include "app/ui/CashBookFrame.h"
 
 #include "evaluations/ui/AccountsDialog.h"
-#include "state/ui/SettingsDialog.h"
 #include "evaluations/ui/EvaluationCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
@@ -14,6 +13,7 @@
 #include "printing/ui/CashBookPrintDialog.h"
 #include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
+#include "state/ui/SettingsDialog.h"
 #include "view/ui/SearchCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
 #include "vouchers/ui/YearVoucherCommands.h"

@@ -3,12 +3,12 @@
 #include "app/ui/StatusBand.h"
 
 #include "app/core/BandLayout.h"
-#include "common/core/DateText.h"
 #include "app/ui/CashBookFrame.h"
+#include "common/core/DateText.h"
+#include "common/core/IntlSettings.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/GdiConstants.h"
 #include "platform/qt/Window.h"
-#include "common/core/IntlSettings.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,8 +2,8 @@
 // emulated PC, for the year benchmarks.
 #pragma once
 
-#include "platform/dos/DosMachine.h"
 #include "common/core/ProgressSink.h"
+#include "platform/dos/DosMachine.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 

@@ -1,7 +1,7 @@
 #include "common/core/AmountText.h"
 
-#include "common/core/TextFields.h"
 #include "common/core/IntlSettings.h"
+#include "common/core/TextFields.h"
 
 #include <cstdio>
 

@@ -12,10 +12,10 @@
 // file many times slower than the disk.
 #pragma once
 
-#include "platform/dos/DosFile.h"
 #include "common/core/ProgressSink.h"
 #include "common/core/Scramble.h"
 #include "common/core/Status.h"
+#include "platform/dos/DosFile.h"
 
 #include <algorithm>
 #include <cstddef>

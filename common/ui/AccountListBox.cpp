@@ -3,9 +3,9 @@
 
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
-#include "state/core/AccountFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageLoop.h"
+#include "state/core/AccountFile.h"
 
 namespace ldg {
 

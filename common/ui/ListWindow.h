@@ -4,8 +4,8 @@
 // carries the logic's actions out on screen. Derived windows paint the rows.
 #pragma once
 
-#include "platform/qt/TWindow.h"
 #include "common/core/ListWindowLogic.h"
+#include "platform/qt/TWindow.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "common/ui/PageFrame.h"
 
 #include "common/core/DateText.h"
-#include "state/core/ProgramSettings.h"
+#include "common/core/IntlSettings.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/Gdi.h"
-#include "common/core/IntlSettings.h"
+#include "state/core/ProgramSettings.h"
 
 #include <cstring>
 

@@ -2,17 +2,17 @@
 // help 998; the new name comes from dialog 19.
 #include "evaluations/ui/AccountsDialog.h"
 
-#include "common/ui/FrameHost.h"
-#include "platform/qt/TWindow.h"
-#include "common/ui/Cursor.h"
-#include "common/ui/HelpKeyword.h"
-#include "common/ui/ErrorBox.h"
-#include "state/core/AccountFile.h"
 #include "common/ui/AccountListBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/HelpKeyword.h"
 #include "evaluations/ui/NewAccountDialog.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
+#include "platform/qt/TWindow.h"
+#include "state/core/AccountFile.h"
 
 #include <string>
 

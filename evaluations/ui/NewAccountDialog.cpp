@@ -1,8 +1,8 @@
 // Dialog 19: field 102 takes the name; OK ends with it, unless it is empty.
 #include "evaluations/ui/NewAccountDialog.h"
 
-#include "state/core/AccountFile.h"
 #include "platform/qt/ControlMessages.h"
+#include "state/core/AccountFile.h"
 
 namespace ldg {
 

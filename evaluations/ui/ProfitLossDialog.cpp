@@ -1,9 +1,9 @@
 // Dialog 20: values 10-15, 17 and 18, the result label 34, periods in 9273.
 #include "evaluations/ui/ProfitLossDialog.h"
 
+#include "common/core/IntlSettings.h"
 #include "evaluations/core/VatSums.h"
 #include "platform/qt/ModuleResources.h"
-#include "common/core/IntlSettings.h"
 #include "year/core/VoucherList.h"
 
 namespace ldg {

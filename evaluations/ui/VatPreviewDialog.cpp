@@ -1,9 +1,9 @@
 // Dialog 21: values 20, 21 and 25, the result label 23, periods in 2874.
 #include "evaluations/ui/VatPreviewDialog.h"
 
+#include "common/core/IntlSettings.h"
 #include "evaluations/core/VatSums.h"
 #include "platform/qt/ModuleResources.h"
-#include "common/core/IntlSettings.h"
 #include "year/core/VoucherList.h"
 
 namespace ldg {

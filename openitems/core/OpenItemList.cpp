@@ -1,8 +1,8 @@
 // OpenItemList: ordered insertion, removal, count and position.
 #include "openitems/core/OpenItemList.h"
 
-#include "openitems/core/OpenItemSortKey.h"
 #include "common/core/NodeChain.h"
+#include "openitems/core/OpenItemSortKey.h"
 
 #include <new>
 

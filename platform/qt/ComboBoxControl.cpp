@@ -2,10 +2,10 @@
 // box with the arrow button; Up/Down and letters choose without dropping,
 // a click or Alt+Down / F4 drops a list below it (a list box beside the
 // combo box in its parent, on top). CBN_SELCHANGE for the user's choices.
+#include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/ControlSupport.h"
-#include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/StandardControls.h"

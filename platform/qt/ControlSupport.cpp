@@ -1,11 +1,11 @@
 // Shared helpers of the standard controls.
 #include "platform/qt/ControlSupport.h"
 
+#include "platform/dos/Codepage.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/DeviceContext.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/Window.h"
-#include "platform/dos/Codepage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // and the helpers that address controls by id. Texts are Windows-1252.
 #pragma once
 
-#include "platform/qt/WinTypes.h"
 #include "platform/qt/WinMessages.h"
+#include "platform/qt/WinTypes.h"
 #include "platform/res/ResourceSet.h"
 
 #include <functional>

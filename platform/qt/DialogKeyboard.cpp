@@ -2,17 +2,17 @@
 // within a group, Alt+letter (or a letter where the focus takes no
 // characters) for mnemonics, Enter for the focused or default push button,
 // Escape for Cancel. A control keeps the keys it asks for with WM_GETDLGCODE.
+#include "platform/dos/Codepage.h"
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/ControlMessages.h"
-#include "platform/qt/ControlSupport.h"
 #include "platform/qt/ControlStyles.h"
+#include "platform/qt/ControlSupport.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/DialogInternal.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/Window.h"
-#include "platform/dos/Codepage.h"
 
 namespace ldg::plat {
 

@@ -1,13 +1,13 @@
 // Directory listing over the DosMachine's drives.
 #include "platform/qt/DirectoryListing.h"
 
+#include "platform/dos/Codepage.h"
+#include "platform/dos/DosMachine.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/Window.h"
-#include "platform/dos/Codepage.h"
-#include "platform/dos/DosMachine.h"
 
 #include <algorithm>
 #include <filesystem>

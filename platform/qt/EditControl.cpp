@@ -2,16 +2,16 @@
 // ES_PASSWORD), caret and selection by keys and mouse, a text limit,
 // horizontal scrolling with ES_AUTOHSCROLL (without it, input stops at the
 // right edge), EN_CHANGE / EN_SETFOCUS / EN_KILLFOCUS to the parent.
+#include "platform/dos/Codepage.h"
+#include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/ControlSupport.h"
-#include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/StandardControls.h"
 #include "platform/qt/System.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/Window.h"
-#include "platform/dos/Codepage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 // running balance, the totals at every page's foot).
 #pragma once
 
-#include "state/core/PageGeometry.h"
 #include "common/core/PrintedPage.h"
+#include "state/core/PageGeometry.h"
 
 #include <string>
 #include <vector>

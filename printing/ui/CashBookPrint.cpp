@@ -3,18 +3,18 @@
 // year is read while the printer works.
 #include "printing/ui/CashBookPrint.h"
 
-#include "state/core/ProgramSettings.h"
-#include "common/ui/MonthNames.h"
+#include "common/core/IntlSettings.h"
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FrameHost.h"
+#include "common/ui/MonthNames.h"
+#include "common/ui/PageFrame.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "printing/core/CashBookPrintout.h"
 #include "state/core/PrintOptions.h"
-#include "common/ui/PageFrame.h"
-#include "common/core/IntlSettings.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 #include <memory>

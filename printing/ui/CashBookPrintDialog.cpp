@@ -2,20 +2,20 @@
 // the copies printed on the default printer after the dialog has closed.
 #include "printing/ui/CashBookPrintDialog.h"
 
-#include "state/core/ProgramSettings.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/ErrorBox.h"
 #include "common/ui/FrameHost.h"
 #include "common/ui/ListWindow.h"
-#include "common/ui/Cursor.h"
 #include "common/ui/PrinterContext.h"
-#include "common/ui/ErrorBox.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "printing/core/CashBookPrintout.h"
-#include "state/core/PrintOptions.h"
 #include "printing/ui/CashBookPrint.h"
+#include "state/core/PrintOptions.h"
 #include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 #include <algorithm>

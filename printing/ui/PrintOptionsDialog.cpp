@@ -2,20 +2,20 @@
 // 113 (decimal) and 111 (digits), check box 112, sample 123, help 998.
 #include "printing/ui/PrintOptionsDialog.h"
 
+#include "common/core/IntlSettings.h"
+#include "common/ui/EntryFilters.h"
+#include "common/ui/FontTable.h"
 #include "common/ui/FrameHost.h"
 #include "common/ui/HelpKeyword.h"
-#include "common/ui/FontTable.h"
 #include "common/ui/SettingsSave.h"
-#include "platform/qt/TWindow.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/MessageLoop.h"
+#include "platform/qt/TWindow.h"
 #include "platform/qt/Window.h"
-#include "state/core/PrintOptions.h"
 #include "printing/core/PrintOptionsForm.h"
-#include "common/core/IntlSettings.h"
-#include "common/ui/EntryFilters.h"
+#include "state/core/PrintOptions.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,16 +2,16 @@
 // descending) from the settings; OK and Cancel stay disabled while sorting.
 #include "printing/ui/SortDialog.h"
 
-#include "state/core/ProgramSettings.h"
 #include "common/ui/FrameHost.h"
 #include "common/ui/FrameProgressSink.h"
 #include "common/ui/SettingsSave.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
+#include "platform/qt/TWindow.h"
 #include "platform/qt/Window.h"
 #include "printing/core/VoucherSort.h"
-#include "platform/qt/TWindow.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {

@@ -1,7 +1,7 @@
 #include "state/core/AccountFile.h"
 
-#include "state/core/DataPath.h"
 #include "platform/dos/DosFile.h"
+#include "state/core/DataPath.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "state/core/Password.h"
 
 #include "common/core/FixedField.h"
-#include "state/core/ProgramSettings.h"
 #include "platform/dos/Codepage.h"
+#include "state/core/ProgramSettings.h"
 
 #include <cstring>
 #include <sodium.h>

@@ -1,11 +1,11 @@
 #include "state/core/SettingsFile.h"
 
-#include "state/core/Password.h"
-#include "state/core/ProgramSettings.h"
-#include "platform/dos/DosFile.h"
-#include "state/core/PrintOptions.h"
 #include "common/core/Scramble.h"
 #include "common/core/Status.h"
+#include "platform/dos/DosFile.h"
+#include "state/core/Password.h"
+#include "state/core/PrintOptions.h"
+#include "state/core/ProgramSettings.h"
 
 #include <cstring>
 

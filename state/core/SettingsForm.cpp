@@ -1,8 +1,8 @@
 #include "state/core/SettingsForm.h"
 
+#include "common/core/FixedField.h"
 #include "common/core/NumberParsing.h"
 #include "state/core/Password.h"
-#include "common/core/FixedField.h"
 #include "state/core/ProgramSettings.h"
 
 #include <algorithm>

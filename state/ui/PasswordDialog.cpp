@@ -1,9 +1,9 @@
 // Dialog 6 against the password of the program's settings record.
 #include "state/ui/PasswordDialog.h"
 
+#include "platform/qt/ControlMessages.h"
 #include "state/core/Password.h"
 #include "state/core/ProgramSettings.h"
-#include "platform/qt/ControlMessages.h"
 
 #include <string>
 

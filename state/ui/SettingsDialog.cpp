@@ -2,20 +2,20 @@
 // 107 takes digits only, 111 a decimal number; 998 opens the help.
 #include "state/ui/SettingsDialog.h"
 
-#include "state/core/DataPath.h"
-#include "state/core/ProgramSettings.h"
-#include "state/core/SettingsFile.h"
+#include "common/core/IntlSettings.h"
 #include "common/ui/Cursor.h"
-#include "common/ui/HelpKeyword.h"
+#include "common/ui/EntryFilters.h"
 #include "common/ui/ErrorBox.h"
+#include "common/ui/HelpKeyword.h"
 #include "common/ui/SettingsSave.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/Window.h"
+#include "state/core/DataPath.h"
 #include "state/core/PrintOptions.h"
-#include "common/core/IntlSettings.h"
-#include "common/ui/EntryFilters.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 
 #include <string>
 

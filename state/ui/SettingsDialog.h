@@ -2,8 +2,8 @@
 // the save of ldg.in with its wait cursor and write-error message.
 #pragma once
 
-#include "state/core/SettingsForm.h"
 #include "platform/qt/TDialog.h"
+#include "state/core/SettingsForm.h"
 
 namespace ldg {
 

@@ -12,9 +12,9 @@
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/System.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
+#include "platform/testing/TestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,13 +2,13 @@
 #include "CashBookFixture.h"
 
 #include "common/core/Clock.h"
-#include "year/ui/YearCommands.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
+#include "year/ui/YearCommands.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,14 +3,14 @@
 // the keys moving the selection exactly as the list logic does.
 #include "CashBookFixture.h"
 
-#include "state/core/ProgramSettings.h"
+#include "common/core/ListWindowLogic.h"
+#include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
-#include "platform/qt/Menu.h"
-#include "common/core/ListWindowLogic.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 // their dialogs answered.
 #include "CashBookFixture.h"
 
-#include "state/core/ProcessState.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 
 #include <string>

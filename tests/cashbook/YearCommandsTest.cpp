@@ -3,16 +3,16 @@
 // or written, and a failed load.
 #include "CashBookFixture.h"
 
-#include "state/core/ProcessState.h"
-#include "state/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 

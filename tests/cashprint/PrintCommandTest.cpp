@@ -4,11 +4,11 @@
 // red expenses, one job per page and per copy.
 #include "CashBookFixture.h"
 
-#include "state/core/ProcessState.h"
-#include "state/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 #include "print/PrintedPdf.h"

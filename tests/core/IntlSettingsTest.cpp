@@ -1,7 +1,7 @@
 #include "common/core/AmountText.h"
+#include "common/core/IntlSettings.h"
 #include "platform/dos/ProfileFile.h"
 #include "support/TempPc.h"
-#include "common/core/IntlSettings.h"
 
 #include <gtest/gtest.h>
 

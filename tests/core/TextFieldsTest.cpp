@@ -1,6 +1,5 @@
 #include "common/core/TextFields.h"
 #include "platform/dos/DosFile.h"
-#include "common/core/TextFields.h"
 #include "support/TempPc.h"
 
 #include <gtest/gtest.h>

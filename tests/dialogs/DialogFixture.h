@@ -6,11 +6,11 @@
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/Dialog.h"
-#include "platform/testing/DialogScript.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/DialogScript.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "DialogFixture.h"
 
 #include "platform/qt/ControlSupport.h"
-#include "platform/qt/Gdi.h"
 #include "platform/qt/DialogInternal.h"
+#include "platform/qt/Gdi.h"
 #include "platform/qt/TDialog.h"
 
 #include <QImage>

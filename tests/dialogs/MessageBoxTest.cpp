@@ -3,8 +3,8 @@
 // red; an unanswered box reported and given its safe answer.
 #include "DialogFixture.h"
 
-#include "platform/qt/MessageBox.h"
 #include "platform/qt/DialogInternal.h"
+#include "platform/qt/MessageBox.h"
 
 #include <QImage>
 

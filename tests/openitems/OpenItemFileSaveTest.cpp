@@ -6,10 +6,10 @@
 #include "support/TempPc.h"
 #include "year/RecordingSink.h"
 
-#include "state/core/ProcessState.h"
+#include "common/core/Status.h"
 #include "openitems/core/OpenItemData.h"
 #include "openitems/core/OpenItemFile.h"
-#include "common/core/Status.h"
+#include "state/core/ProcessState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "support/TempPc.h"
 #include "year/RecordingSink.h"
 
+#include "common/core/Status.h"
 #include "openitems/core/OpenItemData.h"
 #include "openitems/core/OpenItemFile.h"
-#include "common/core/Status.h"
 
 #include <gtest/gtest.h>
 

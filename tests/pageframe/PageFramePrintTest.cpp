@@ -5,13 +5,13 @@
 
 #include "common/core/DateText.h"
 #include "common/core/FixedField.h"
-#include "state/core/ProgramSettings.h"
+#include "common/core/PrintAmounts.h"
 #include "common/ui/FontTable.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/DeviceContext.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/QtApp.h"
-#include "common/core/PrintAmounts.h"
+#include "state/core/ProgramSettings.h"
 
 #include "print/PrintedPdf.h"
 #include "support/TempPc.h"

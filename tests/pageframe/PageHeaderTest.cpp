@@ -1,6 +1,6 @@
 // The texts of the header block and the numbers of the printouts.
-#include "state/core/PageHeader.h"
 #include "common/core/PrintAmounts.h"
+#include "state/core/PageHeader.h"
 
 #include "common/core/FixedField.h"
 #include "state/core/ProgramSettings.h"

@@ -2,8 +2,8 @@
 // texts; graying and enabling by command; choosing an item posts the
 // command; highlighting sends the menu-select hint; the frame's menu can be
 // swapped at run time.
-#include "platform/qt/Menu.h"
 #include "platform/qt/FrameShell.h"
+#include "platform/qt/Menu.h"
 #include "platform/qt/WindowTable.h"
 #include "tests/platform/PlatformFixture.h"
 

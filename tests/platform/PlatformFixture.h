@@ -4,9 +4,9 @@
 
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/QtApp.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

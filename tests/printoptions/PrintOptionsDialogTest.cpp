@@ -3,14 +3,14 @@
 // what it holds in ldg.in; Cancel keeps everything.
 #include "CashBookFixture.h"
 
-#include "state/core/ProgramSettings.h"
-#include "state/core/SettingsFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/Window.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 
 #include <algorithm>
 #include <cctype>

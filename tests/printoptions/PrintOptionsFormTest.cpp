@@ -1,7 +1,7 @@
 // The print options form: the values shown with one decimal and the Windows
 // separator, and what OK makes of any input (it never refuses).
-#include "state/core/PrintOptions.h"
 #include "printing/core/PrintOptionsForm.h"
+#include "state/core/PrintOptions.h"
 
 #include <gtest/gtest.h>
 

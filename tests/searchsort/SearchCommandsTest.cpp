@@ -4,15 +4,15 @@
 // another window has the focus.
 #include "CashBookFixture.h"
 
-#include "state/core/AccountFile.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/TWindow.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/AccountFile.h"
 #include "view/core/VoucherSearch.h"
 
 #include <QColor>

@@ -3,18 +3,18 @@
 // modified, the cash book repaints in the new order, Cancel changes nothing.
 #include "CashBookFixture.h"
 
-#include "state/core/ProcessState.h"
-#include "state/core/ProgramSettings.h"
-#include "state/core/SettingsFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "year/core/YearData.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
+#include "common/core/Scramble.h"
+#include "platform/dos/DosFile.h"
 #include "state/core/Password.h"
+#include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
 #include "state/core/SettingsFile.h"
-#include "platform/dos/DosFile.h"
-#include "state/core/PrintOptions.h"
 #include "support/TempPc.h"
-#include "common/core/Scramble.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // written (not when minimised), and the close box showing About first.
 #include "ShellFixture.h"
 
-#include "state/core/ProcessState.h"
 #include "platform/dos/ProfileFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
-#include "platform/qt/Window.h"
 #include "platform/qt/WinMessages.h"
+#include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 
 #include <filesystem>

@@ -3,13 +3,13 @@
 // commands in both modes, and the commands still waiting for their handlers.
 #include "ShellFixture.h"
 
-#include "state/core/ProcessState.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 
 #include <algorithm>

@@ -2,17 +2,17 @@
 #include "ShellFixture.h"
 
 #include "common/core/Clock.h"
-#include "state/core/ProcessState.h"
-#include "state/core/ProgramSettings.h"
-#include "state/core/SettingsFile.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WindowClass.h"
+#include "platform/testing/TestSupport.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProcessState.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
 #include "year/core/YearData.h"
 
 #include <cstring>

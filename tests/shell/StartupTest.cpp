@@ -4,13 +4,13 @@
 #include "ShellFixture.h"
 
 #include "common/ui/MonthNames.h"
-#include "state/core/ProgramSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
 #include "platform/qt/Window.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProgramSettings.h"
 
 #include <sys/wait.h>
 

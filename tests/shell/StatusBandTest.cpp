@@ -3,11 +3,11 @@
 // at x 432 and time at x 492 from the pinned clock.
 #include "ShellFixture.h"
 
-#include "common/core/Clock.h"
 #include "app/ui/StatusBand.h"
+#include "common/core/Clock.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
 
 #include <QImage>
 

@@ -3,15 +3,15 @@
 // digits, 107 and 109 margins decimal).
 #include "ShellFixture.h"
 
+#include "common/ui/EntryFilters.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/WinStyles.h"
 #include "platform/qt/Window.h"
-#include "common/ui/EntryFilters.h"
+#include "platform/testing/TestSupport.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // errorBox, readFloatField, the screen-font table and the default printer.
 #include "ShellFixture.h"
 
+#include "common/ui/ErrorBox.h"
 #include "common/ui/FloatField.h"
+#include "common/ui/FontTable.h"
 #include "common/ui/MessagePump.h"
 #include "common/ui/PrinterContext.h"
-#include "common/ui/ErrorBox.h"
-#include "common/ui/FontTable.h"
 #include "platform/print/Printer.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"

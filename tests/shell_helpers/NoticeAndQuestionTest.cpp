@@ -1,13 +1,13 @@
 // The busy notice (dialogs 39, 40, 46) and TYesNoDialog (dialogs 1, 43).
 #include "ShellFixture.h"
 
+#include "common/ui/BusyNotice.h"
 #include "common/ui/YesNoDialog.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/Window.h"
-#include "common/ui/BusyNotice.h"
+#include "platform/testing/TestSupport.h"
 
 namespace ldg::test {
 namespace {

@@ -1,13 +1,13 @@
 // The start-up password check with dialog 6 (field 2256).
 #include "ShellFixture.h"
 
+#include "common/ui/SettingsSave.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/ResourceModule.h"
 #include "state/core/Password.h"
 #include "state/core/ProgramSettings.h"
 #include "state/ui/PasswordDialog.h"
-#include "common/ui/SettingsSave.h"
 #include "state/ui/SettingsDialog.h"
-#include "platform/qt/ControlMessages.h"
-#include "platform/qt/ResourceModule.h"
 
 #include <cstring>
 

@@ -2,17 +2,17 @@
 // record in memory and ldg.in in C:\LDG read back.
 #include "ShellFixture.h"
 
-#include "state/core/Password.h"
-#include "state/core/ProgramSettings.h"
-#include "state/ui/SettingsDialog.h"
+#include "common/core/Scramble.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinStyles.h"
 #include "platform/qt/Window.h"
-#include "common/core/Scramble.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/Password.h"
+#include "state/core/ProgramSettings.h"
+#include "state/ui/SettingsDialog.h"
 
 #include <cstring>
 #include <string>

@@ -2,16 +2,16 @@
 // bwcc.dll for the whole program; a fresh PC and settings for each test.
 #include "ShellFixture.h"
 
-#include "state/core/ProgramSettings.h"
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/QtApp.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinStyles.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowClass.h"
+#include "platform/testing/TestSupport.h"
 #include "state/core/PrintOptions.h"
+#include "state/core/ProgramSettings.h"
 
 #include <cstring>
 #include <string_view>

@@ -4,8 +4,8 @@
 // anything unanswered reported to the test.
 #pragma once
 
-#include "platform/testing/DialogScript.h"
 #include "platform/qt/WinTypes.h"
+#include "platform/testing/DialogScript.h"
 #include "support/TempPc.h"
 
 #include <gtest/gtest.h>

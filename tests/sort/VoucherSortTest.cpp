@@ -1,5 +1,5 @@
-#include "state/core/ProcessState.h"
 #include "printing/core/VoucherSort.h"
+#include "state/core/ProcessState.h"
 #include "year/core/SortKey.h"
 #include "year/core/VoucherList.h"
 #include "year/core/YearData.h"

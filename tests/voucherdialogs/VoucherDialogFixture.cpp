@@ -2,14 +2,14 @@
 #include "VoucherDialogFixture.h"
 
 #include "common/core/FixedField.h"
-#include "state/core/ProgramSettings.h"
 #include "common/core/TextFields.h"
-#include "state/core/AccountFile.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/AccountFile.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 #include <cstring>

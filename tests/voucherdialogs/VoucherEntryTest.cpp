@@ -4,13 +4,13 @@
 #include "VoucherDialogFixture.h"
 
 #include "common/core/FixedField.h"
-#include "state/core/ProcessState.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/TestSupport.h"
+#include "state/core/ProcessState.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 

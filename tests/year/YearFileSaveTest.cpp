@@ -5,8 +5,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempPc.h"
 
-#include "state/core/ProcessState.h"
 #include "common/core/Status.h"
+#include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 

@@ -3,8 +3,8 @@
 #include "YearBytes.h"
 #include "support/TempPc.h"
 
-#include "platform/dos/ProfileFile.h"
 #include "common/core/Status.h"
+#include "platform/dos/ProfileFile.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 

@@ -1,21 +1,21 @@
 // Pictures of the dialogs for review: each dialog is made, filled with
 // sample entries, and saved with a drawn frame and caption bar (the
 // offscreen platform draws no window frames) as tools/output/dialog_*.png.
+#include "platform/dos/DosMachine.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/DialogInternal.h"
-#include "platform/testing/DialogScript.h"
 #include "platform/qt/DirectoryListing.h"
 #include "platform/qt/LibraryLoader.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/QtApp.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/TextCodec.h"
 #include "platform/qt/Window.h"
-#include "platform/dos/DosMachine.h"
+#include "platform/testing/DialogScript.h"
+#include "platform/testing/TestSupport.h"
 
 #include <QFont>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/TApplication.h"
-#include "platform/testing/TestSupport.h"
 #include "platform/qt/VirtualKeys.h"
+#include "platform/testing/TestSupport.h"
 #include "tools/platform_demo/DemoFrame.h"
 
 #include <cstring>

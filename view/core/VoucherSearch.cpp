@@ -1,6 +1,5 @@
 #include "view/core/VoucherSearch.h"
 
-#include "common/core/TextFields.h"
 #include "common/core/FixedField.h"
 #include "common/core/NumberParsing.h"
 #include "common/core/TextFields.h"

@@ -2,12 +2,12 @@
 // every paint, and the right click.
 #include "view/ui/CashBookList.h"
 
-#include "state/core/ProgramSettings.h"
+#include "common/core/IntlSettings.h"
 #include "platform/qt/GdiConstants.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/WinMessages.h"
+#include "state/core/ProgramSettings.h"
 #include "view/core/CashBookRows.h"
-#include "common/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {

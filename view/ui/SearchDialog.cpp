@@ -2,15 +2,15 @@
 // account list 99, AND/OR radios 10 and 11; 8 searches, 998 opens the help.
 #include "view/ui/SearchDialog.h"
 
-#include "common/ui/Cursor.h"
-#include "common/ui/HelpKeyword.h"
-#include "common/ui/ErrorBox.h"
+#include "common/core/IntlSettings.h"
 #include "common/ui/AccountListBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/EntryFilters.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/HelpKeyword.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
-#include "common/core/IntlSettings.h"
-#include "common/ui/EntryFilters.h"
 #include "year/core/VoucherList.h"
 
 #include <string>

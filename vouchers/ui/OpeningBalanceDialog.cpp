@@ -1,13 +1,13 @@
 // Dialog 16: field 5668 (decimal), static 16 (currency), help 998.
 #include "vouchers/ui/OpeningBalanceDialog.h"
 
-#include "common/ui/HelpKeyword.h"
+#include "common/core/IntlSettings.h"
+#include "common/ui/EntryFilters.h"
 #include "common/ui/ErrorBox.h"
+#include "common/ui/HelpKeyword.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "common/core/IntlSettings.h"
-#include "common/ui/EntryFilters.h"
 #include "vouchers/core/YearAmounts.h"
 #include "year/core/YearData.h"
 

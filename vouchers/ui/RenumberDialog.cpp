@@ -3,11 +3,11 @@
 #include "vouchers/ui/RenumberDialog.h"
 
 #include "common/ui/Cursor.h"
+#include "common/ui/EntryFilters.h"
 #include "common/ui/ErrorBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
-#include "common/ui/EntryFilters.h"
 #include "vouchers/core/Renumber.h"
 #include "year/core/YearData.h"
 

@@ -1,9 +1,9 @@
 // The change dialog's set-up from the voucher and its single OK.
 #include "vouchers/ui/VoucherChangeDialog.h"
 
+#include "common/core/IntlSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
-#include "common/core/IntlSettings.h"
 #include "year/core/YearData.h"
 
 #include <climits>

@@ -3,17 +3,17 @@
 #include "vouchers/ui/VoucherDialog.h"
 
 #include "common/core/FixedField.h"
-#include "state/core/ProgramSettings.h"
-#include "common/ui/Cursor.h"
-#include "common/ui/HelpKeyword.h"
-#include "common/ui/ErrorBox.h"
+#include "common/core/IntlSettings.h"
 #include "common/ui/AccountListBox.h"
+#include "common/ui/Cursor.h"
+#include "common/ui/EntryFilters.h"
+#include "common/ui/ErrorBox.h"
+#include "common/ui/HelpKeyword.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/Window.h"
-#include "common/core/IntlSettings.h"
-#include "common/ui/EntryFilters.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 #include <optional>

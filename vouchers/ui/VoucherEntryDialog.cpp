@@ -3,9 +3,9 @@
 
 #include "common/core/DateText.h"
 #include "common/core/FixedField.h"
-#include "state/core/ProgramSettings.h"
-#include "platform/qt/ControlMessages.h"
 #include "common/core/IntlSettings.h"
+#include "platform/qt/ControlMessages.h"
+#include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {

@@ -4,11 +4,11 @@
 
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
+#include "common/ui/FrameHost.h"
+#include "common/ui/ListWindow.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
-#include "common/ui/FrameHost.h"
-#include "common/ui/ListWindow.h"
 #include "vouchers/core/YearAmounts.h"
 #include "vouchers/ui/CancelVoucherDialog.h"
 #include "vouchers/ui/CashBalanceDialog.h"

@@ -3,9 +3,9 @@
 // is whole at every moment and a failed save leaves it as it was.
 #include "year/core/YearFile.h"
 
-#include "state/core/ProcessState.h"
 #include "common/core/RecordFile.h"
 #include "common/core/Status.h"
+#include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
