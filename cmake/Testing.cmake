@@ -23,37 +23,40 @@ function(ledgora_add_bench name)
   ledgora_warnings(${name})
 endfunction()
 
-# Adds every subfolder of the current folder that has a CMakeLists.txt, or
-# only those named in LEDGORA_ONLY when it is set (a developer's narrow build).
+# Adds every folder below the current one that has a CMakeLists.txt (at any
+# depth, in path order), or only those named in LEDGORA_ONLY when it is set
+# (a developer's narrow build, e.g. "year/core;year/ui"). Folders in
+# `ARGN` are added first and always.
 set(LEDGORA_ONLY "" CACHE STRING "Build only these test and benchmark folders (empty: all)")
 function(ledgora_add_subfolders)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child ${children})
+  foreach(first ${ARGN})
+    add_subdirectory(${first})
+  endforeach()
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list ${lists})
+    get_filename_component(child ${list} DIRECTORY)
+    if(child IN_LIST ARGN)
+      continue()
+    endif()
     if(LEDGORA_ONLY AND NOT child IN_LIST LEDGORA_ONLY)
       continue()
     endif()
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+    add_subdirectory(${child})
   endforeach()
 endfunction()
 
 # ledgora_add_frame_test(NAME SOURCES ...): a test of LDG's windows on the
 # real frame, headless: the started program with a pinned clock and year
-# files (tests/shell and tests/cashbook fixtures), LDG's resources, and the
-# two libraries it loads beside it.
+# files (tests/support), LDG's resources, and the two libraries it loads
+# beside it.
 function(ledgora_add_frame_test name)
   cmake_parse_arguments(T "" "" "SOURCES" ${ARGN})
   if(NOT TARGET ldgprogram)
     return()
   endif()
-  ledgora_add_test(${name}
-    SOURCES ${CMAKE_SOURCE_DIR}/tests/shell/ShellFixture.h ${CMAKE_SOURCE_DIR}/tests/shell/ShellFixture.cpp
-            ${CMAKE_SOURCE_DIR}/tests/cashbook/CashBookFixture.h ${CMAKE_SOURCE_DIR}/tests/cashbook/CashBookFixture.cpp
-            ${T_SOURCES}
-    LIBS ldgprogram ldgtesting)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell ${CMAKE_SOURCE_DIR}/tests/cashbook)
+  ledgora_add_test(${name} SOURCES ${T_SOURCES} LIBS ldgtest_started_program)
   ledgora_add_resources(${name} ${CMAKE_SOURCE_DIR}/resources/ldg/ldg.rc ldgResourceScript)
   add_dependencies(${name} bwcc ldgbtn)
 endfunction()

@@ -37,7 +37,9 @@ void registerStandardControls()
         cls.style = e.style | CS_GLOBALCLASS;
         cls.cursor = e.cursor;
         cls.background = getStockObject(WHITE_BRUSH);
-        registerClass(cls);
+        // The system's own classes: a library whose initialisation happens
+        // to register them first must not take them along when it is freed.
+        ClassRegistry::instance().add(cls);
     }
     MessageLoop::instance().setKeyFilter(&isDialogMessage);
 }
