@@ -1,4 +1,4 @@
-// Shared fixture of the dialog tests: a module with the test dialogs of a
+// DialogFixture: the window layer's dialog tests: a module with the test dialogs of a
 // small script, the dialog script enabled with failures reported to the
 // test, helpers to press keys at the focus and to open a dialog.
 #pragma once

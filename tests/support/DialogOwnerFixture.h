@@ -1,7 +1,7 @@
-// Fixture of the shell helper tests: a private PC with ldg.ini (data in
-// C:\LDG) and a German WIN.INI, the resources of LDG in the program's
-// module, bwcc.dll loaded, fresh settings, and the dialog script enabled with
-// anything unanswered reported to the test.
+// DialogOwnerFixture: a plain window owning LDG's dialogs on a private PC
+// with ldg.ini (data in C:\LDG) and a German WIN.INI, the resources of LDG in
+// the program's module, bwcc.dll loaded, fresh settings, and the dialog
+// script enabled with anything unanswered reported to the test.
 #pragma once
 
 #include "platform/qt/WinTypes.h"

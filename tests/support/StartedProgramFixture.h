@@ -1,5 +1,5 @@
-// StartedProgramFixture: a private PC with "ldg.ini" pointing at C:\LDG, the two
-// libraries loaded once, LDG's resources in the program module and the
+// StartedProgramFixture: a private PC with "ldg.ini" pointing at C:\LDG, the
+// two libraries loaded once, LDG's resources in the program module and the
 // dialog script answering every dialog and box; starts TCashBookApp the way
 // the run sequence does, without entering the message loop.
 #pragma once
