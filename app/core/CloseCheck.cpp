@@ -1,6 +1,7 @@
 #include "app/core/CloseCheck.h"
 
 #include "openitems/core/OpenItemData.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 
@@ -11,9 +12,9 @@ int runCloseCheck(CloseCheckHost& host, YearData& year, OpenItemData& openItems)
     ProcessState& state = processState();
     if (openItems.isModified()) {
         int answer = host.askSaveOpenItems();
-        if (answer == 2)
+        if (answer == ctl::savePrompt::Cancel)
             return 0;
-        if (answer == 7) {
+        if (answer == ctl::savePrompt::No) {
             openItems.setModified(false);
         } else {
             state.lastStatus = static_cast<int16_t>(host.saveOpenItems());
@@ -25,9 +26,9 @@ int runCloseCheck(CloseCheckHost& host, YearData& year, OpenItemData& openItems)
     }
     if (year.isModified()) {
         int answer = host.askSaveYear();
-        if (answer == 2)
+        if (answer == ctl::savePrompt::Cancel)
             return 0;
-        if (answer == 7) {
+        if (answer == ctl::savePrompt::No) {
             year.setModified(false);
         } else {
             state.lastStatus = static_cast<int16_t>(host.saveYear());

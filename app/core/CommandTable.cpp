@@ -1,5 +1,7 @@
 #include "app/core/CommandTable.h"
 
+#include "resources/ldg/LdgIds.h"
+
 #include <utility>
 
 namespace ldg {
@@ -7,7 +9,11 @@ namespace ldg {
 const std::vector<ToolbarButton>& toolbarButtons()
 {
     static const std::vector<ToolbarButton> buttons = [] {
-        const int ids[15] = {14, 15, 16, 17, 23, 24, 25, 27, 26, 37, 21, 22, 19, 28, 18};
+        const int ids[15] = {toolbar::NewYear, toolbar::OpenYear, toolbar::CloseYear, toolbar::Print,
+                             toolbar::NewVoucher, toolbar::CancelVoucher, toolbar::ChangeVoucher,
+                             toolbar::SearchVoucher, toolbar::CashBalance, toolbar::OpenItems,
+                             toolbar::Statistics, toolbar::Settings, toolbar::About, toolbar::Help,
+                             toolbar::Exit};
         std::vector<ToolbarButton> list;
         for (int i = 0; i < 15; ++i)
             list.push_back({ids[i], 4 + 35 * i, 8, 31, 31});
@@ -20,40 +26,47 @@ int commandForButton(int buttonId, bool openItemsMode)
 {
     if (openItemsMode) {
         switch (buttonId) {
-        case 18: return 204;
-        case 23: return 201;
-        case 24: return 205;
-        case 26: return 208;
-        case 27: return 206;
+        case toolbar::Exit: return cmd::CloseOpenItems;
+        case toolbar::NewVoucher: return cmd::NewOpenItem;
+        case toolbar::CancelVoucher: return cmd::CancelOpenItem;
+        case toolbar::CashBalance: return cmd::OpenItemsSum;
+        case toolbar::SearchVoucher: return cmd::SearchOpenItem;
         default: break;
         }
     }
     switch (buttonId) {
-    case 14: return 112;
-    case 15: return 107;
-    case 16: return 108;
-    case 17: return 3;
-    case 18: return 2;
-    case 19: return 5;
-    case 21: return 6;
-    case 22: return 7;
-    case 23: return 1;
-    case 24: return 102;
-    case 25: return 101;
-    case 26: return 8;
-    case 27: return 105;
-    case 28: return 118;
-    case 37: return 4;
+    case toolbar::NewYear: return cmd::NewYear;
+    case toolbar::OpenYear: return cmd::OpenYear;
+    case toolbar::CloseYear: return cmd::CloseYear;
+    case toolbar::Print: return cmd::Print;
+    case toolbar::Exit: return cmd::Exit;
+    case toolbar::About: return cmd::About;
+    case toolbar::Statistics: return cmd::Statistics;
+    case toolbar::Settings: return cmd::Settings;
+    case toolbar::NewVoucher: return cmd::NewVoucher;
+    case toolbar::CancelVoucher: return cmd::CancelVoucher;
+    case toolbar::ChangeVoucher: return cmd::ChangeVoucher;
+    case toolbar::CashBalance: return cmd::CashBalance;
+    case toolbar::SearchVoucher: return cmd::SearchVoucher;
+    case toolbar::Help: return cmd::HelpIndex;
+    case toolbar::OpenItems: return cmd::OpenItems;
     default: return 0;
     }
 }
 
 CommandStates commandStates(bool yearOpen, bool interfaceFileExists)
 {
-    const std::vector<int> yearButtons = {16, 17, 23, 24, 21, 26, 27, 25, 37};
-    const std::vector<int> noYearButtons = {14, 15};
-    std::vector<int> yearItems = {108, 3, 1, 101, 102, 105, 106, 9, 8, 6, 11, 12, 76, 77, 14, 15, 16, 4};
-    const std::vector<int> noYearItems = {112, 107};
+    const std::vector<int> yearButtons = {
+        toolbar::CloseYear, toolbar::Print, toolbar::NewVoucher, toolbar::CancelVoucher,
+        toolbar::Statistics, toolbar::CashBalance, toolbar::SearchVoucher, toolbar::ChangeVoucher,
+        toolbar::OpenItems};
+    const std::vector<int> noYearButtons = {toolbar::NewYear, toolbar::OpenYear};
+    std::vector<int> yearItems = {
+        cmd::CloseYear, cmd::Print, cmd::NewVoucher, cmd::ChangeVoucher, cmd::CancelVoucher,
+        cmd::SearchVoucher, cmd::RepeatSearch, cmd::OpeningBalance, cmd::CashBalance,
+        cmd::Statistics, cmd::ProfitLoss, cmd::VatPreview, cmd::Export, cmd::Import, cmd::Renumber,
+        cmd::IncomeExpenseList, cmd::Sort, cmd::OpenItems};
+    const std::vector<int> noYearItems = {cmd::NewYear, cmd::OpenYear};
 
     CommandStates s;
     if (yearOpen) {
@@ -61,13 +74,13 @@ CommandStates commandStates(bool yearOpen, bool interfaceFileExists)
         s.disabledButtons = noYearButtons;
         s.enabledItems = yearItems;
         s.grayedItems = noYearItems;
-        (interfaceFileExists ? s.enabledItems : s.grayedItems).push_back(17);
+        (interfaceFileExists ? s.enabledItems : s.grayedItems).push_back(cmd::InvoriaTransfer);
     } else {
         s.enabledButtons = noYearButtons;
         s.disabledButtons = yearButtons;
         s.enabledItems = noYearItems;
         s.grayedItems = yearItems;
-        s.grayedItems.push_back(17);
+        s.grayedItems.push_back(cmd::InvoriaTransfer);
     }
     return s;
 }
@@ -75,12 +88,46 @@ CommandStates commandStates(bool yearOpen, bool interfaceFileExists)
 std::vector<int> hintsForCommand(int command)
 {
     static const std::pair<int, int> table[] = {
-        {107, 60}, {108, 62}, {112, 61}, {3, 63},    {13, 83},  {2, 64},   {1, 65},
-        {101, 66}, {102, 67}, {105, 68}, {106, 69},  {117, 70}, {104, 71}, {8, 74},
-        {6, 75},   {11, 78},  {12, 79},  {15, 85},   {7, 72},   {10, 80},  {4, 96},
-        {14, 84},  {16, 97},  {9, 73},   {76, 81},   {77, 82},  {118, 76}, {202, 76},
-        {5, 77},   {203, 77}, {17, 206}, {201, 86},  {205, 88}, {210, 92}, {206, 89},
-        {207, 90}, {200, 91}, {208, 94}, {204, 95},  {-1, -1}};
+        {cmd::OpenYear, str::HintOpenYear},
+        {cmd::CloseYear, str::HintCloseYear},
+        {cmd::NewYear, str::HintNewYear},
+        {cmd::Print, str::HintPrint},
+        {cmd::PrintOptions, str::HintPrintOptions},
+        {cmd::Exit, str::HintExit},
+        {cmd::NewVoucher, str::HintNewVoucher},
+        {cmd::ChangeVoucher, str::HintChangeVoucher},
+        {cmd::CancelVoucher, str::HintCancelVoucher},
+        {cmd::SearchVoucher, str::HintSearchVoucher},
+        {cmd::RepeatSearch, str::HintRepeatSearch},
+        {cmd::Backup, str::HintBackup},
+        {cmd::Restore, str::HintRestore},
+        {cmd::CashBalance, str::HintCashBalance},
+        {cmd::Statistics, str::HintStatistics},
+        {cmd::ProfitLoss, str::HintProfitLoss},
+        {cmd::VatPreview, str::HintVatPreview},
+        {cmd::IncomeExpenseList, str::HintIncomeExpenseList},
+        {cmd::Settings, str::HintSettings},
+        {cmd::Accounts, str::HintAccounts},
+        {cmd::OpenItems, str::HintOpenItems},
+        {cmd::Renumber, str::HintRenumber},
+        {cmd::Sort, str::HintSort},
+        {cmd::OpeningBalance, str::HintOpeningBalance},
+        {cmd::Export, str::HintExport},
+        {cmd::Import, str::HintImport},
+        {cmd::HelpIndex, str::HintHelpIndex},
+        {cmd::OpenItemsHelpIndex, str::HintHelpIndex},
+        {cmd::About, str::HintAbout},
+        {cmd::OpenItemsAbout, str::HintAbout},
+        {cmd::InvoriaTransfer, str::HintInvoriaTransfer},
+        {cmd::NewOpenItem, str::HintNewOpenItem},
+        {cmd::CancelOpenItem, str::HintCancelOpenItem},
+        {cmd::BookPayment, str::HintBookPayment},
+        {cmd::SearchOpenItem, str::HintSearchOpenItem},
+        {cmd::RepeatOpenItemSearch, str::HintRepeatOpenItemSearch},
+        {cmd::PrintOpenItems, str::HintPrintOpenItems},
+        {cmd::OpenItemsSum, str::HintOpenItemsSum},
+        {cmd::CloseOpenItems, str::HintCloseOpenItems},
+        {-1, -1}};
     std::vector<int> ids;
     for (const auto* e = table; e->first != -1; ++e) {
         if (e->first == command)

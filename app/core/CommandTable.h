@@ -18,8 +18,8 @@ struct ToolbarButton {
 // The fifteen buttons, left to right.
 const std::vector<ToolbarButton>& toolbarButtons();
 
-// The command a button click sends; ids 18, 23, 24, 26 and 27 serve the
-// open items while their window is open.
+// The command a button click sends; the exit, new, cancel, balance and
+// search buttons serve the open items while their window is open.
 int commandForButton(int buttonId, bool openItemsMode);
 
 struct CommandStates {

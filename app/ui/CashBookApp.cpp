@@ -15,6 +15,7 @@
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/DataPath.h"
 #include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
@@ -54,12 +55,12 @@ void TCashBookApp::initMainWindow()
     m_openItemsPath = directory + "\\ldg.op";
     m_helpPath = directory + "\\ldg.hlp";
 
-    m_mainMenu = plat::loadMenu(instance, 1);
+    m_mainMenu = plat::loadMenu(instance, menu::Main);
     setMainWindow(std::make_unique<TCashBookFrame>("Ledgora", m_mainMenu, clockFont, statusFont, m_helpPath));
     m_lastIdle = plat::tickCount();
 
     if (loadSettings(programSettings(), printOptions(), m_settingsPath) != 1)
-        errorBox(0, instance, 55, "Ledgora");
+        errorBox(0, instance, str::SettingsFileMissing, "Ledgora");
 
     loadMonthNames(instance);
 }
@@ -77,14 +78,14 @@ void TCashBookApp::initInstance()
         return;
     }
     main->show(plat::SW_SHOW);
-    m_accelerators = plat::loadAccelerators(plat::programInstance(), 1);
+    m_accelerators = plat::loadAccelerators(plat::programInstance(), menu::Main);
     if (m_accelerators == nullptr) {
         status = -5;
         plat::destroyWindow(main->hWindow);
         return;
     }
     setAccelerators(m_accelerators);
-    m_openItemsMenu = plat::loadMenu(plat::programInstance(), 2);
+    m_openItemsMenu = plat::loadMenu(plat::programInstance(), menu::OpenItems);
 }
 
 void TCashBookApp::idleAction()
@@ -99,7 +100,7 @@ void TCashBookApp::idleAction()
     main->refreshClock();
     // Only ever enabled here; closing a year grays it again.
     if (invoriaInterfaceFileExists())
-        plat::enableMenuItem(main->frameMenu(), 17, plat::MF_ENABLED);
+        plat::enableMenuItem(main->frameMenu(), cmd::InvoriaTransfer, plat::MF_ENABLED);
 }
 
 bool TCashBookApp::canClose()

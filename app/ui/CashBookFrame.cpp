@@ -16,6 +16,7 @@
 #include "platform/qt/System.h"
 #include "platform/qt/VirtualKeys.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProcessState.h"
 #include "state/core/WindowPlacement.h"
 #include "state/ui/PasswordDialog.h"
@@ -30,7 +31,6 @@ const char* const kBandNames[] = {"LEFT", "MID", "RIGHT", "LEFT2", "MID2", "RIGH
                                   "STATLEFT", "STATMID", "STATRIGHT"};
 // "&Fenster" carries the window list.
 constexpr int kWindowPopup = 4;
-constexpr int kYearCaption = 141;
 } // namespace
 
 TCashBookFrame::TCashBookFrame(const std::string& title, Hmenu menu, Hfont clockFont,
@@ -63,7 +63,7 @@ TCashBookFrame::~TCashBookFrame()
 void TCashBookFrame::getWindowClass(WindowClass& cls) const
 {
     TMDIFrame::getWindowClass(cls);
-    cls.iconId = 1;
+    cls.iconId = icon::Frame;
     cls.instance = programInstance();
     // The frame paints its bands itself: never erased.
     cls.background = getStockObject(HOLLOW_BRUSH);
@@ -82,7 +82,7 @@ void TCashBookFrame::setupWindow()
         return;
     showAbout();
     if (!checkPassword(hWindow, programInstance())) {
-        errorBox(hWindow, programInstance(), 29, "Ledgora");
+        errorBox(hWindow, programInstance(), str::WrongPassword, "Ledgora");
         m_passwordAccepted = false;
     }
 }
@@ -184,7 +184,7 @@ TListWindow* TCashBookFrame::cashBookList()
 void TCashBookFrame::openCashBookWindow()
 {
     const std::string caption =
-        loadString(programInstance(), kYearCaption).value_or("Jahrgang ") + std::to_string(m_year.header().year);
+        loadString(programInstance(), str::YearCaption).value_or("Jahrgang ") + std::to_string(m_year.header().year);
     const CaptionBitmaps bitmaps{bandBitmap("STATLEFT"), bandBitmap("STATMID"), bandBitmap("STATRIGHT")};
     auto* window = new TCashBookWindow(this, caption, m_year, bitmaps, &POSOUT);
     m_cashBook = createChild(window) ? window->hWindow : 0;
@@ -205,7 +205,7 @@ Hbitmap TCashBookFrame::bandBitmap(const std::string& name) const
 
 void TCashBookFrame::showAbout()
 {
-    dialogBox(programInstance(), 100, hWindow, nullptr);
+    dialogBox(programInstance(), dlg::About, hWindow, nullptr);
 }
 
 } // namespace ldg

@@ -11,6 +11,7 @@
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProgramSettings.h"
 #include "state/core/WindowPlacement.h"
 #include "year/core/YearData.h"
@@ -28,17 +29,17 @@ int FrameCloseHost::ask(int dialogId)
 
 int FrameCloseHost::askSaveOpenItems()
 {
-    return ask(38);
+    return ask(dlg::SaveOpenItems);
 }
 
 int FrameCloseHost::askSaveYear()
 {
-    return ask(1);
+    return ask(dlg::SaveYear);
 }
 
 int FrameCloseHost::saveOpenItems()
 {
-    ShowBusyNotice(m_frame.hWindow, programInstance(), 39);
+    ShowBusyNotice(m_frame.hWindow, programInstance(), dlg::SavingOpenItems);
     showWaitCursor();
     // The open-item list arrives with its own window; until then there is
     // nothing to write, and the list counts as saved.
@@ -51,7 +52,7 @@ int FrameCloseHost::saveOpenItems()
 
 int FrameCloseHost::saveYear()
 {
-    ShowBusyNotice(m_frame.hWindow, programInstance(), 40);
+    ShowBusyNotice(m_frame.hWindow, programInstance(), dlg::SavingYear);
     showWaitCursor();
     FrameProgressSink sink(m_frame);
     const int status = saveYearFile(m_frame.year(), &sink, m_frame.year().path(),

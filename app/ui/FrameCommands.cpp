@@ -13,6 +13,7 @@
 #include "printing/ui/CashBookPrintDialog.h"
 #include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/ui/SettingsDialog.h"
 #include "view/ui/SearchCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
@@ -25,53 +26,43 @@ using namespace plat;
 
 namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
-// menu 2, and the transfer from Invoria (17).
+// menu 2, and the transfer from Invoria.
 constexpr unsigned kLaterCommands[] = {
-    6,
-    15,
-    4,
-    76,
-    77,
-    17,
-    201,
-    205,
-    210,
-    206,
-    207,
-    200,
-    208,
-    204,
+    cmd::Statistics, cmd::IncomeExpenseList, cmd::OpenItems, cmd::Export, cmd::Import,
+    cmd::InvoriaTransfer, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
+    cmd::SearchOpenItem, cmd::RepeatOpenItemSearch, cmd::PrintOpenItems, cmd::OpenItemsSum,
+    cmd::CloseOpenItems,
 };
 } // namespace
 
 void TCashBookFrame::bindCommands()
 {
-    bindCommand(2, [this](TMessage&) { exitCommand(); });
-    bindCommand(5, [this](TMessage&) { showAbout(); });
-    bindCommand(203, [this](TMessage&) { showAbout(); });
-    bindCommand(7, [this](TMessage&) { settingsCommand(hWindow, programInstance()); });
-    bindCommand(118, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
-    bindCommand(202, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
-    bindCommand(107, [this](TMessage&) { openYearCommand(*this); });
-    bindCommand(112, [this](TMessage&) { newYearCommand(*this); });
-    bindCommand(108, [this](TMessage&) { closeYearCommand(*this); });
-    bindCommand(102, [this](TMessage&) { cancelVoucherCommand(*this); });
-    bindCommand(14, [this](TMessage&) { renumberCommand(*this); });
-    bindCommand(9, [this](TMessage&) { openingBalanceCommand(*this); });
-    bindCommand(8, [this](TMessage&) { cashBalanceCommand(*this); });
-    bindCommand(1, [this](TMessage&) { newVoucherCommand(*this); });
-    bindCommand(101, [this](TMessage&) { changeVoucherCommand(*this); });
-    bindCommand(10, [this](TMessage&) { accountsCommand(*this); });
-    bindCommand(11, [this](TMessage&) { profitLossCommand(*this); });
-    bindCommand(12, [this](TMessage&) { vatPreviewCommand(*this); });
-    bindCommand(105, [this](TMessage&) { searchCommand(*this); });
-    bindCommand(106, [this](TMessage&) { repeatSearchCommand(*this); });
-    bindCommand(16, [this](TMessage&) { sortCommand(*this); });
-    bindCommand(13, [this](TMessage&) { printOptionsCommand(*this); });
-    bindCommand(3, [this](TMessage&) { printCommand(); });
-    bindCommand(324, [this](TMessage&) { cascadeChildren(); });
-    bindCommand(421, [this](TMessage&) { tileChildren(); });
-    bindCommand(513, [this](TMessage&) { arrangeIcons(); });
+    bindCommand(cmd::Exit, [this](TMessage&) { exitCommand(); });
+    bindCommand(cmd::About, [this](TMessage&) { showAbout(); });
+    bindCommand(cmd::OpenItemsAbout, [this](TMessage&) { showAbout(); });
+    bindCommand(cmd::Settings, [this](TMessage&) { settingsCommand(hWindow, programInstance()); });
+    bindCommand(cmd::HelpIndex, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
+    bindCommand(cmd::OpenItemsHelpIndex, [this](TMessage&) { winHelp(hWindow, m_helpPath, HELP_INDEX); });
+    bindCommand(cmd::OpenYear, [this](TMessage&) { openYearCommand(*this); });
+    bindCommand(cmd::NewYear, [this](TMessage&) { newYearCommand(*this); });
+    bindCommand(cmd::CloseYear, [this](TMessage&) { closeYearCommand(*this); });
+    bindCommand(cmd::CancelVoucher, [this](TMessage&) { cancelVoucherCommand(*this); });
+    bindCommand(cmd::Renumber, [this](TMessage&) { renumberCommand(*this); });
+    bindCommand(cmd::OpeningBalance, [this](TMessage&) { openingBalanceCommand(*this); });
+    bindCommand(cmd::CashBalance, [this](TMessage&) { cashBalanceCommand(*this); });
+    bindCommand(cmd::NewVoucher, [this](TMessage&) { newVoucherCommand(*this); });
+    bindCommand(cmd::ChangeVoucher, [this](TMessage&) { changeVoucherCommand(*this); });
+    bindCommand(cmd::Accounts, [this](TMessage&) { accountsCommand(*this); });
+    bindCommand(cmd::ProfitLoss, [this](TMessage&) { profitLossCommand(*this); });
+    bindCommand(cmd::VatPreview, [this](TMessage&) { vatPreviewCommand(*this); });
+    bindCommand(cmd::SearchVoucher, [this](TMessage&) { searchCommand(*this); });
+    bindCommand(cmd::RepeatSearch, [this](TMessage&) { repeatSearchCommand(*this); });
+    bindCommand(cmd::Sort, [this](TMessage&) { sortCommand(*this); });
+    bindCommand(cmd::PrintOptions, [this](TMessage&) { printOptionsCommand(*this); });
+    bindCommand(cmd::Print, [this](TMessage&) { printCommand(); });
+    bindCommand(cmd::Cascade, [this](TMessage&) { cascadeChildren(); });
+    bindCommand(cmd::Tile, [this](TMessage&) { tileChildren(); });
+    bindCommand(cmd::ArrangeIcons, [this](TMessage&) { arrangeIcons(); });
     for (unsigned command : kLaterCommands)
         bindCommand(command, [this](TMessage&) { notAvailable(); });
 }

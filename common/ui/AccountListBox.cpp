@@ -5,13 +5,10 @@
 #include "common/ui/ErrorBox.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageLoop.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/AccountFile.h"
 
 namespace ldg {
-
-namespace {
-constexpr int kFileMissing = 115;
-}
 
 void LoadAccountList(plat::Hwnd listBox, plat::Hinstance instance)
 {
@@ -19,7 +16,7 @@ void LoadAccountList(plat::Hwnd listBox, plat::Hinstance instance)
     const auto names = readAccountFile(accountFilePath());
     showArrowCursor();
     if (!names) {
-        errorBox(listBox, instance, kFileMissing, "Ledgora");
+        errorBox(listBox, instance, str::AccountFileMissing, "Ledgora");
         return;
     }
     for (const std::string& name : *names)

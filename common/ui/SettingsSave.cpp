@@ -2,6 +2,7 @@
 
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/DataPath.h"
 #include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
@@ -14,7 +15,7 @@ int saveSettings(plat::Hwnd window, plat::Hinstance instance)
     showWaitCursor();
     const int status = saveSettings(programSettings(), printOptions(), dataFilePath("ldg.in"));
     if (status != 1)
-        errorBox(window, instance, 3, "Ledgora");
+        errorBox(window, instance, str::WriteError, "Ledgora");
     showArrowCursor();
     return status;
 }

@@ -1,5 +1,7 @@
 #include "evaluations/core/EvaluationPeriod.h"
 
+#include "resources/ldg/LdgIds.h"
+
 namespace ldg {
 
 MonthRange periodMonths(int index)
@@ -16,7 +18,8 @@ MonthRange periodMonths(int index)
 
 int periodStringId(int index)
 {
-    constexpr int kIds[] = {171, 172, 173, 174, 205};
+    constexpr int kIds[] = {str::WholeYear, str::FirstQuarter, str::SecondQuarter, str::ThirdQuarter,
+                            str::FourthQuarter};
     return index >= 0 && index < 5 ? kIds[index] : 0;
 }
 

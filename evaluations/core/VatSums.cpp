@@ -1,6 +1,7 @@
 #include "evaluations/core/VatSums.h"
 
 #include "common/core/AmountText.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/VoucherList.h"
 
 namespace ldg {
@@ -54,7 +55,7 @@ ProfitLossTexts profitLossTexts(const VatSums& s, char decimal)
     t.netExpense = field(netExpense, decimal);
     t.inputVat = field(s.inputVat, decimal);
     t.grossExpense = field(s.grossExpense, decimal);
-    t.resultLabelId = grossResult < 0.0f ? 175 : 176;
+    t.resultLabelId = grossResult < 0.0f ? str::Loss : str::Profit;
     t.grossResult = field(grossResult, decimal);
     t.netResult = field(netIncome - netExpense, decimal);
     return t;
@@ -67,13 +68,13 @@ VatPreviewTexts vatPreviewTexts(const VatSums& s, char decimal)
     t.vatReceived = field(s.incomeVat, decimal);
     t.inputVat = field(s.inputVat, decimal);
     if (balance < 0.0f) {
-        t.resultLabelId = 180;
+        t.resultLabelId = str::VatRefund;
         balance = -balance;
     } else {
-        t.resultLabelId = 181;
+        t.resultLabelId = str::VatPayment;
     }
     if (balance == 0.0f)
-        t.resultLabelId = 182;
+        t.resultLabelId = str::NoVatPayment;
     t.amount = field(balance, decimal);
     return t;
 }

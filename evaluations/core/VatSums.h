@@ -5,6 +5,8 @@
 // Cancelled vouchers count nowhere.
 #pragma once
 
+#include "resources/ldg/LdgIds.h"
+
 #include <string>
 
 namespace ldg {
@@ -29,7 +31,7 @@ struct ProfitLossTexts {
     std::string netExpense;    // 11
     std::string inputVat;      // 13
     std::string grossExpense;  // 15
-    int resultLabelId = 176;   // 34: 176 "Gewinn", 175 "Verlust"
+    int resultLabelId = str::Profit; // 34: Profit or Loss
     std::string grossResult;   // 17
     std::string netResult;     // 18
 };
@@ -42,7 +44,7 @@ ProfitLossTexts profitLossTexts(const VatSums& sums, char decimal);
 struct VatPreviewTexts {
     std::string vatReceived;
     std::string inputVat;
-    int resultLabelId = 182;
+    int resultLabelId = str::NoVatPayment;
     std::string amount;
 };
 

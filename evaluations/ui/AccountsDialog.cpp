@@ -1,5 +1,5 @@
-// Dialog 18: list box 99, buttons 10 (new), 11 (delete), OK, Cancel and
-// help 998; the new name comes from dialog 19.
+// Dialog 18: the account list, new, delete, OK, Cancel and help; the new
+// name comes from dialog 19.
 #include "evaluations/ui/AccountsDialog.h"
 
 #include "common/ui/AccountListBox.h"
@@ -12,34 +12,25 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TWindow.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/AccountFile.h"
 
 #include <string>
 
 namespace ldg {
 
-namespace {
-constexpr int kAccountsDialog = 18;
-constexpr int kList = 99;
-constexpr int kNewButton = 10;
-constexpr int kDeleteButton = 11;
-constexpr int kHelpButton = 998;
-constexpr int kHelpKeyword = 104;
-constexpr int kSaveFailed = 116;
-} // namespace
-
 TAccountsDialog::TAccountsDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TDialog(owner, kAccountsDialog, module), m_module(module)
+    : TDialog(owner, dlg::Accounts, module), m_module(module)
 {
-    bindCommand(kNewButton, [this](unsigned) { newAccount(); });
-    bindCommand(kDeleteButton, [this](unsigned) { deleteAccount(); });
-    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+    bindCommand(ctl::accounts::New, [this](unsigned) { newAccount(); });
+    bindCommand(ctl::accounts::Delete, [this](unsigned) { deleteAccount(); });
+    bindCommand(plat::IDHELP, [this](unsigned) { showHelp(); });
 }
 
 void TAccountsDialog::setupWindow()
 {
-    LoadAccountList(item(kList), m_module);
-    sendItemMessage(kList, plat::LB_SETCURSEL, 0);
+    LoadAccountList(item(ctl::accounts::Accounts), m_module);
+    sendItemMessage(ctl::accounts::Accounts, plat::LB_SETCURSEL, 0);
 }
 
 void TAccountsDialog::ok()
@@ -51,10 +42,11 @@ void TAccountsDialog::ok()
 bool TAccountsDialog::SaveAccountList()
 {
     showWaitCursor();
-    const bool written = writeAccountFile(accountFilePath(), plat::listBoxTexts(item(kList)));
+    const bool written =
+        writeAccountFile(accountFilePath(), plat::listBoxTexts(item(ctl::accounts::Accounts)));
     showArrowCursor();
     if (!written)
-        errorBox(hWindow, m_module, kSaveFailed, "Ledgora");
+        errorBox(hWindow, m_module, str::AccountFileNotSaved, "Ledgora");
     return written;
 }
 
@@ -63,24 +55,25 @@ void TAccountsDialog::newAccount()
     TNewAccountDialog dialog(hWindow, m_module);
     if (dialog.execute() != plat::IDOK)
         return;
-    sendItemMessage(kList, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(dialog.name().c_str()));
+    sendItemMessage(ctl::accounts::Accounts, plat::LB_ADDSTRING, 0,
+                    reinterpret_cast<plat::LParam>(dialog.name().c_str()));
 }
 
 void TAccountsDialog::deleteAccount()
 {
     // Without a selection nothing goes, and the first item becomes the
     // selected one.
-    auto index = sendItemMessage(kList, plat::LB_GETCURSEL);
+    auto index = sendItemMessage(ctl::accounts::Accounts, plat::LB_GETCURSEL);
     if (index == plat::LB_ERR)
         index = 0;
     else
-        sendItemMessage(kList, plat::LB_DELETESTRING, static_cast<plat::WParam>(index));
-    sendItemMessage(kList, plat::LB_SETCURSEL, static_cast<plat::WParam>(index));
+        sendItemMessage(ctl::accounts::Accounts, plat::LB_DELETESTRING, static_cast<plat::WParam>(index));
+    sendItemMessage(ctl::accounts::Accounts, plat::LB_SETCURSEL, static_cast<plat::WParam>(index));
 }
 
 void TAccountsDialog::showHelp()
 {
-    showHelpKeyword(hWindow, m_module, kHelpKeyword);
+    showHelpKeyword(hWindow, m_module, str::HelpAccounts);
 }
 
 void accountsCommand(FrameHost& host)

@@ -2,17 +2,14 @@
 
 #include "common/ui/Cursor.h"
 #include "evaluations/ui/PeriodList.h"
+#include "resources/ldg/LdgIds.h"
 
 namespace ldg {
-
-namespace {
-constexpr int kComputeButton = 8;
-} // namespace
 
 TPeriodDialog::TPeriodDialog(plat::Hwnd owner, int resourceId, int periodListId, plat::Hinstance module)
     : TDialog(owner, resourceId, module), m_periodList(periodListId), m_module(module)
 {
-    bindCommand(kComputeButton, [this](unsigned) {
+    bindCommand(ctl::period::Compute, [this](unsigned) {
         const MonthRange period = chosenPeriod(item(m_periodList));
         showWaitCursor();
         compute(period.from, period.to);

@@ -13,6 +13,7 @@
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "printing/core/CashBookPrintout.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
@@ -25,7 +26,6 @@ namespace ldg {
 
 namespace {
 
-constexpr int kPrinterProblem = 40;
 constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
 constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
 
@@ -36,19 +36,19 @@ CashBookPrintTexts printTexts(int month)
     CashBookPrintTexts t;
     if (month >= 1 && month <= 12)
         t.monthName = monthNames()[static_cast<std::size_t>(month)];
-    t.titleWord = text(184);
-    t.pageWord = text(198);
-    t.carryForward = text(192);
-    t.nextPage = text(194);
-    t.cancelled = text(140);
-    t.date = text(142);
-    t.number = text(143);
-    t.bookingText = text(144);
-    t.vat = text(147);
-    t.income = text(145);
-    t.expense = text(146);
-    t.balance = text(193);
-    t.account = text(148);
+    t.titleWord = text(str::CashBookTitle);
+    t.pageWord = text(str::PageWord);
+    t.carryForward = text(str::CarryForward);
+    t.nextPage = text(str::NextPage);
+    t.cancelled = text(str::Cancelled);
+    t.date = text(str::ColumnDate);
+    t.number = text(str::ColumnNumber);
+    t.bookingText = text(str::ColumnText);
+    t.vat = text(str::ColumnVat);
+    t.income = text(str::ColumnIncome);
+    t.expense = text(str::ColumnExpense);
+    t.balance = text(str::Balance);
+    t.account = text(str::ColumnAccount);
     return t;
 }
 
@@ -102,7 +102,7 @@ void drawPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
 
 bool refused()
 {
-    errorBox(0, plat::programInstance(), kPrinterProblem, "Ledgora");
+    errorBox(0, plat::programInstance(), str::PrinterProblem, "Ledgora");
     return false;
 }
 

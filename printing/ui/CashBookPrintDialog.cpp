@@ -13,6 +13,7 @@
 #include "platform/qt/ResourceModule.h"
 #include "printing/core/CashBookPrintout.h"
 #include "printing/ui/CashBookPrint.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/PrintOptions.h"
 #include "state/core/ProcessState.h"
 #include "state/core/ProgramSettings.h"
@@ -22,35 +23,30 @@
 
 namespace ldg {
 
-namespace {
-
-constexpr int kMonthList = 8482;
-constexpr int kFirstMonthName = 123;
-constexpr int kWrongOrder = 203;
-constexpr int kNoPrinter = 45;
-
-} // namespace
-
-TCashBookPrintDialog::TCashBookPrintDialog(plat::Hwnd parent, plat::Hinstance module) : TDialog(parent, 5, module) {}
+TCashBookPrintDialog::TCashBookPrintDialog(plat::Hwnd parent, plat::Hinstance module)
+    : TDialog(parent, dlg::CashBookPrint, module)
+{
+}
 
 void TCashBookPrintDialog::setupWindow()
 {
     for (int month = 0; month < 12; ++month) {
-        const std::string name = plat::loadString(plat::programInstance(), kFirstMonthName + month).value_or("");
-        sendItemMessage(kMonthList, plat::CB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(name.c_str()));
+        const std::string name = plat::loadString(plat::programInstance(), str::January + month).value_or("");
+        sendItemMessage(ctl::cashBookPrint::Months, plat::CB_ADDSTRING, 0,
+                        reinterpret_cast<plat::LParam>(name.c_str()));
     }
-    sendItemMessage(kMonthList, plat::CB_SETCURSEL, 0);
+    sendItemMessage(ctl::cashBookPrint::Months, plat::CB_SETCURSEL, 0);
 }
 
 void TCashBookPrintDialog::ok()
 {
     const ProgramSettings& settings = programSettings();
     if (!cashBookPrintable(settings.sortKind, settings.sortAscending)) {
-        errorBox(hWindow, plat::programInstance(), kWrongOrder, "Ledgora");
+        errorBox(hWindow, plat::programInstance(), str::NotSortedForPrint, "Ledgora");
         closeWindow(plat::IDCANCEL);
         return;
     }
-    const plat::MsgResult index = sendItemMessage(kMonthList, plat::CB_GETCURSEL);
+    const plat::MsgResult index = sendItemMessage(ctl::cashBookPrint::Months, plat::CB_GETCURSEL);
     m_month = static_cast<int>(std::clamp<plat::MsgResult>(index, 0, 11)) + 1;
     closeWindow(plat::IDOK);
 }
@@ -70,7 +66,7 @@ void printDialog(FrameHost& host)
     plat::Hdc dc = defaultPrinterDC();
     if (dc == nullptr) {
         showArrowCursor();
-        errorBox(host.window().hWindow, plat::programInstance(), kNoPrinter, "Ledgora");
+        errorBox(host.window().hWindow, plat::programInstance(), str::NoDefaultPrinter, "Ledgora");
         return;
     }
     // A settings file from elsewhere may hold no copies at all.

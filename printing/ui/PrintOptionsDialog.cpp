@@ -1,5 +1,5 @@
-// Dialog 8: font list 2834 (sorted), size list 2835, fields 107, 109, 110,
-// 113 (decimal) and 111 (digits), check box 112, sample 123, help 998.
+// Dialog 8: font list (sorted), size list, margins, length and spacing
+// (decimal), copies (digits), the account check box, sample and help.
 #include "printing/ui/PrintOptionsDialog.h"
 
 #include "common/core/IntlSettings.h"
@@ -15,6 +15,7 @@
 #include "platform/qt/TWindow.h"
 #include "platform/qt/Window.h"
 #include "printing/core/PrintOptionsForm.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/PrintOptions.h"
 
 #include <cstdlib>
@@ -26,25 +27,16 @@ using namespace plat;
 
 namespace {
 
-constexpr int kDialog = 8;
-constexpr int kFontList = 2834;
-constexpr int kSizeList = 2835;
-constexpr int kSample = 123;
-constexpr int kAccountCheck = 112;
-constexpr int kCopies = 111;
-constexpr int kHelpButton = 998;
-constexpr int kHelpKeyword = 107;
-
 struct DecimalField {
     int id;
     std::string PrintOptionsFields::*text;
 };
 
 const DecimalField kDecimalFields[] = {
-    {107, &PrintOptionsFields::leftMargin},
-    {109, &PrintOptionsFields::topMargin},
-    {110, &PrintOptionsFields::printableLength},
-    {113, &PrintOptionsFields::lineSpacing},
+    {ctl::printOptions::LeftMargin, &PrintOptionsFields::leftMargin},
+    {ctl::printOptions::TopMargin, &PrintOptionsFields::topMargin},
+    {ctl::printOptions::PrintableLength, &PrintOptionsFields::printableLength},
+    {ctl::printOptions::LineSpacing, &PrintOptionsFields::lineSpacing},
 };
 
 // The first entry that begins with `text`, letter case aside; else the first.
@@ -59,14 +51,14 @@ void selectByPrefix(Hwnd list, const std::string& text)
 } // namespace
 
 TPrintOptionsDialog::TPrintOptionsDialog(Hwnd owner, Hinstance module)
-    : TDialog(owner, kDialog, module), m_module(module)
+    : TDialog(owner, dlg::PrintOptions, module), m_module(module)
 {
-    for (int list : {kFontList, kSizeList})
+    for (int list : {ctl::printOptions::Fonts, ctl::printOptions::Sizes})
         bindCommand(list, [this](unsigned code) {
             if (code == LBN_SELCHANGE)
                 showSample();
         });
-    bindCommand(kHelpButton, [this](unsigned) { showHelpKeyword(hWindow, m_module, kHelpKeyword); });
+    bindCommand(IDHELP, [this](unsigned) { showHelpKeyword(hWindow, m_module, str::HelpPrintOptions); });
 }
 
 TPrintOptionsDialog::~TPrintOptionsDialog()
@@ -79,23 +71,23 @@ void TPrintOptionsDialog::setupWindow()
 {
     const char decimal = IntlDecimalChar();
     const PrintOptionsFields fields = PrintOptionsForm::fieldsFrom(printOptions(), decimal);
-    enumerateFonts(item(kFontList), m_module, false, screenFontTable(), kScreenFontCapacity);
-    selectByPrefix(item(kFontList), fields.fontName);
+    enumerateFonts(item(ctl::printOptions::Fonts), m_module, false, screenFontTable(), kScreenFontCapacity);
+    selectByPrefix(item(ctl::printOptions::Fonts), fields.fontName);
     for (int size = kSmallestFontSize; size <= kLargestFontSize; ++size) {
         const std::string text = std::to_string(size);
-        sendItemMessage(kSizeList, LB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
+        sendItemMessage(ctl::printOptions::Sizes, LB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
     }
-    selectByPrefix(item(kSizeList), fields.fontSize);
+    selectByPrefix(item(ctl::printOptions::Sizes), fields.fontSize);
     for (const DecimalField& f : kDecimalFields) {
         sendItemMessage(f.id, EM_LIMITTEXT, kPrintOptionFieldLength);
         setItemText(f.id, fields.*(f.text));
         AttachDecimalFilter(item(f.id), m_module, decimal);
     }
-    sendItemMessage(kCopies, EM_LIMITTEXT, kPrintOptionFieldLength);
-    setItemText(kCopies, fields.copies);
-    AttachDigitFilter(item(kCopies), m_module);
-    checkDlgButton(hWindow, kAccountCheck, fields.printAccount ? 1 : 0);
-    showWindow(item(kSample), SW_HIDE);
+    sendItemMessage(ctl::printOptions::Copies, EM_LIMITTEXT, kPrintOptionFieldLength);
+    setItemText(ctl::printOptions::Copies, fields.copies);
+    AttachDigitFilter(item(ctl::printOptions::Copies), m_module);
+    checkDlgButton(hWindow, ctl::printOptions::PrintAccount, fields.printAccount ? 1 : 0);
+    showWindow(item(ctl::printOptions::Sample), SW_HIDE);
 }
 
 std::string TPrintOptionsDialog::selectedText(int listId) const
@@ -106,17 +98,17 @@ std::string TPrintOptionsDialog::selectedText(int listId) const
 void TPrintOptionsDialog::showSample()
 {
     if (m_sampleFont != nullptr) {
-        sendItemMessage(kSample, WM_SETFONT, 0, 0);
+        sendItemMessage(ctl::printOptions::Sample, WM_SETFONT, 0, 0);
         deleteObject(m_sampleFont);
         m_sampleFont = nullptr;
     }
-    const std::string face = selectedText(kFontList);
+    const std::string face = selectedText(ctl::printOptions::Fonts);
     if (findFont(face.c_str(), screenFontTable(), kScreenFontCapacity) == nullptr)
         return;
-    const int size = std::atoi(selectedText(kSizeList).c_str());
+    const int size = std::atoi(selectedText(ctl::printOptions::Sizes).c_str());
     m_sampleFont = createFont(face.c_str(), size, 400);
-    sendItemMessage(kSample, WM_SETFONT, reinterpret_cast<WParam>(m_sampleFont), 1);
-    showWindow(item(kSample), SW_SHOW);
+    sendItemMessage(ctl::printOptions::Sample, WM_SETFONT, reinterpret_cast<WParam>(m_sampleFont), 1);
+    showWindow(item(ctl::printOptions::Sample), SW_SHOW);
 }
 
 void TPrintOptionsDialog::ok()
@@ -124,10 +116,10 @@ void TPrintOptionsDialog::ok()
     PrintOptionsFields fields;
     for (const DecimalField& f : kDecimalFields)
         fields.*(f.text) = itemText(f.id);
-    fields.copies = itemText(kCopies);
-    fields.printAccount = isDlgButtonChecked(hWindow, kAccountCheck) != 0;
-    fields.fontName = selectedText(kFontList);
-    fields.fontSize = selectedText(kSizeList);
+    fields.copies = itemText(ctl::printOptions::Copies);
+    fields.printAccount = isDlgButtonChecked(hWindow, ctl::printOptions::PrintAccount) != 0;
+    fields.fontName = selectedText(ctl::printOptions::Fonts);
+    fields.fontSize = selectedText(ctl::printOptions::Sizes);
     PrintOptionsForm::accept(printOptions(), fields, IntlDecimalChar());
     // A failed write has shown message 3; the options stay in memory.
     saveSettings(hWindow, m_module);

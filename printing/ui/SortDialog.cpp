@@ -1,5 +1,5 @@
-// Dialog 34: radios 101-103 (key kind 0-2) and 104/105 (ascending,
-// descending) from the settings; OK and Cancel stay disabled while sorting.
+// Dialog 34: the key radios (kinds 0-2) and the direction radios from the
+// settings; OK and Cancel stay disabled while sorting.
 #include "printing/ui/SortDialog.h"
 
 #include "common/ui/FrameHost.h"
@@ -11,24 +11,14 @@
 #include "platform/qt/TWindow.h"
 #include "platform/qt/Window.h"
 #include "printing/core/VoucherSort.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
 
-namespace {
-
-constexpr int kSortDialog = 34;
-constexpr int kDateRadio = 101;
-constexpr int kTextRadio = 102;
-constexpr int kAccountRadio = 103;
-constexpr int kAscendingRadio = 104;
-constexpr int kDescendingRadio = 105;
-
-} // namespace
-
 TSortDialog::TSortDialog(FrameHost& host, plat::Hinstance module)
-    : TDialog(host.window().hWindow, kSortDialog, module), m_host(host), m_module(module)
+    : TDialog(host.window().hWindow, dlg::Sort, module), m_host(host), m_module(module)
 {
 }
 
@@ -36,10 +26,10 @@ void TSortDialog::setupWindow()
 {
     const ProgramSettings& settings = programSettings();
     const int kind = settings.sortKind;
-    const int keyRadio = kind == 1 ? kTextRadio : kind == 2 ? kAccountRadio : kDateRadio;
-    plat::checkRadioButton(hWindow, kDateRadio, kAccountRadio, keyRadio);
-    plat::checkRadioButton(hWindow, kAscendingRadio, kDescendingRadio,
-                           settings.sortAscending == 1 ? kAscendingRadio : kDescendingRadio);
+    const int keyRadio = kind == 1 ? ctl::sort::Text : kind == 2 ? ctl::sort::Account : ctl::sort::Date;
+    plat::checkRadioButton(hWindow, ctl::sort::Date, ctl::sort::Account, keyRadio);
+    plat::checkRadioButton(hWindow, ctl::sort::Ascending, ctl::sort::Descending,
+                           settings.sortAscending == 1 ? ctl::sort::Ascending : ctl::sort::Descending);
 }
 
 void TSortDialog::ok()
@@ -48,11 +38,11 @@ void TSortDialog::ok()
     if (m_sorting)
         return;
     ProgramSettings& settings = programSettings();
-    const bool ascending = plat::isDlgButtonChecked(hWindow, kDescendingRadio) == 0;
+    const bool ascending = plat::isDlgButtonChecked(hWindow, ctl::sort::Descending) == 0;
     int kind = 0;
-    if (plat::isDlgButtonChecked(hWindow, kTextRadio) != 0)
+    if (plat::isDlgButtonChecked(hWindow, ctl::sort::Text) != 0)
         kind = 1;
-    else if (plat::isDlgButtonChecked(hWindow, kAccountRadio) != 0)
+    else if (plat::isDlgButtonChecked(hWindow, ctl::sort::Account) != 0)
         kind = 2;
     settings.sortAscending = static_cast<int16_t>(ascending ? 1 : 0);
     settings.sortKind = static_cast<int16_t>(kind);

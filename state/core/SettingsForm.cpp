@@ -2,6 +2,7 @@
 
 #include "common/core/FixedField.h"
 #include "common/core/NumberParsing.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/Password.h"
 #include "state/core/ProgramSettings.h"
 
@@ -74,9 +75,9 @@ SettingsVerdict SettingsForm::accept(ProgramSettings& s, const SettingsFields& f
     parseDecimal(vat, ok, decimal);
     storeField(s.vatDefault, vat, 7);
     if (!ok)
-        return {25, 111};
+        return {str::IllegalVatRate, ctl::settings::VatDefault};
     if (!validPostcode(s.postcode))
-        return {27, 107};
+        return {str::IllegalPostcode, ctl::settings::Postcode};
 
     s.showZeroAmounts = f.showZeroAmounts ? 1 : 0;
     s.expensesInRed = f.expensesInRed ? 1 : 0;

@@ -2,6 +2,7 @@
 #include "state/ui/PasswordDialog.h"
 
 #include "platform/qt/ControlMessages.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/Password.h"
 #include "state/core/ProgramSettings.h"
 
@@ -10,24 +11,23 @@
 namespace ldg {
 namespace {
 
-constexpr int kPasswordField = 2256;
 constexpr int kReadLength = 31;
 
 } // namespace
 
 TPasswordDialog::TPasswordDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TDialog(owner, 6, module)
+    : TDialog(owner, dlg::Password, module)
 {
 }
 
 void TPasswordDialog::setupWindow()
 {
-    sendItemMessage(kPasswordField, plat::EM_LIMITTEXT, kReadLength);
+    sendItemMessage(ctl::password::Password, plat::EM_LIMITTEXT, kReadLength);
 }
 
 void TPasswordDialog::ok()
 {
-    std::string typed = itemText(kPasswordField);
+    std::string typed = itemText(ctl::password::Password);
     if (typed.size() > kReadLength)
         typed.resize(kReadLength);
     closeWindow(passwordMatches(programSettings(), toCapitals(typed)) ? plat::IDOK : plat::IDCANCEL);

@@ -1,5 +1,5 @@
-// Dialog 12: fields 103-111, 114 and 128, check boxes 102, 112, 115 and 113;
-// 107 takes digits only, 111 a decimal number; 998 opens the help.
+// Dialog 12: the text fields and check boxes of the settings record; the
+// postcode takes digits only, the VAT rate a decimal number.
 #include "state/ui/SettingsDialog.h"
 
 #include "common/core/IntlSettings.h"
@@ -12,6 +12,7 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/DataPath.h"
 #include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
@@ -23,8 +24,6 @@ namespace ldg {
 namespace {
 
 constexpr const char* kCaption = "Ledgora";
-constexpr int kHelpButton = 998;
-constexpr int kHelpKeyword = 99;
 
 struct TextField {
     int id;
@@ -33,12 +32,17 @@ struct TextField {
 };
 
 const TextField kTextFields[] = {
-    {103, &SettingsFields::name, 47},      {104, &SettingsFields::firstName, 31},
-    {105, &SettingsFields::street, 47},    {106, &SettingsFields::country, 15},
-    {107, &SettingsFields::postcode, 7},   {108, &SettingsFields::town, 47},
-    {109, &SettingsFields::telephone, 23}, {110, &SettingsFields::fax, 23},
-    {111, &SettingsFields::vatDefault, 7}, {128, &SettingsFields::taxNumber, 15},
-    {114, &SettingsFields::password, 15},
+    {ctl::settings::Name, &SettingsFields::name, 47},
+    {ctl::settings::FirstName, &SettingsFields::firstName, 31},
+    {ctl::settings::Street, &SettingsFields::street, 47},
+    {ctl::settings::Country, &SettingsFields::country, 15},
+    {ctl::settings::Postcode, &SettingsFields::postcode, 7},
+    {ctl::settings::Town, &SettingsFields::town, 47},
+    {ctl::settings::Telephone, &SettingsFields::telephone, 23},
+    {ctl::settings::Fax, &SettingsFields::fax, 23},
+    {ctl::settings::VatDefault, &SettingsFields::vatDefault, 7},
+    {ctl::settings::TaxNumber, &SettingsFields::taxNumber, 15},
+    {ctl::settings::Password, &SettingsFields::password, 15},
 };
 
 struct CheckField {
@@ -47,18 +51,18 @@ struct CheckField {
 };
 
 const CheckField kCheckFields[] = {
-    {102, &SettingsFields::showZeroAmounts},
-    {112, &SettingsFields::expensesInRed},
-    {115, &SettingsFields::monthLines},
-    {113, &SettingsFields::scrambleData},
+    {ctl::settings::ShowZeroAmounts, &SettingsFields::showZeroAmounts},
+    {ctl::settings::ExpensesInRed, &SettingsFields::expensesInRed},
+    {ctl::settings::MonthLines, &SettingsFields::monthLines},
+    {ctl::settings::ScrambleData, &SettingsFields::scrambleData},
 };
 
 } // namespace
 
 TSettingsDialog::TSettingsDialog(plat::Hwnd owner, plat::Hinstance module)
-    : TDialog(owner, 12, module), m_module(module)
+    : TDialog(owner, dlg::Settings, module), m_module(module)
 {
-    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+    bindCommand(plat::IDHELP, [this](unsigned) { showHelp(); });
 }
 
 void TSettingsDialog::setupWindow()
@@ -70,8 +74,8 @@ void TSettingsDialog::setupWindow()
     }
     for (const CheckField& c : kCheckFields)
         plat::checkDlgButton(hWindow, c.id, fields.*(c.flag) ? 1 : 0);
-    AttachDigitFilter(item(107), m_module);
-    AttachDecimalFilter(item(111), m_module, IntlDecimalChar());
+    AttachDigitFilter(item(ctl::settings::Postcode), m_module);
+    AttachDecimalFilter(item(ctl::settings::VatDefault), m_module, IntlDecimalChar());
 }
 
 SettingsFields TSettingsDialog::readFields() const
@@ -101,7 +105,7 @@ void TSettingsDialog::ok()
 
 void TSettingsDialog::showHelp()
 {
-    showHelpKeyword(hWindow, m_module, kHelpKeyword);
+    showHelpKeyword(hWindow, m_module, str::HelpSettings);
 }
 
 void settingsCommand(plat::Hwnd frame, plat::Hinstance instance)

@@ -3,6 +3,7 @@
 #include "common/core/FixedField.h"
 #include "common/core/NumberParsing.h"
 #include "common/core/TextFields.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/VoucherList.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ int startSearch(SearchState& state, const SearchFields& f, const VoucherList& li
     if (f.account)
         storeField(c.account, *f.account, 49);
     if (isAllZero(&c, sizeof c))
-        return 17;
+        return str::NoSearchCriteria;
     state.andMode = f.andMode;
     state.searchHit = -1;
     FindNextVoucher(state, list);

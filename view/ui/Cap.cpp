@@ -5,6 +5,7 @@
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/WinStyles.h"
+#include "resources/ldg/LdgIds.h"
 
 namespace ldg {
 
@@ -16,8 +17,9 @@ struct Title {
     int x;
     int stringId;
 };
-// "Datum", "Beleg", "Buchungstext", "Einnahme", "Ausgabe", "USt%", "Konto".
-constexpr Title kTitles[] = {{8, 142}, {48, 143}, {88, 144}, {336, 145}, {400, 146}, {460, 147}, {492, 148}};
+constexpr Title kTitles[] = {{8, str::ColumnDate},     {48, str::ColumnNumber},   {88, str::ColumnText},
+                             {336, str::ColumnIncome}, {400, str::ColumnExpense}, {460, str::ColumnVat},
+                             {492, str::ColumnAccount}};
 constexpr int kTitleY = 3;
 
 void copyBitmap(Hdc dc, Hdc memory, Hbitmap bitmap, int x)

@@ -6,6 +6,7 @@
 #include "platform/qt/GdiConstants.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/WinMessages.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProgramSettings.h"
 #include "view/core/CashBookRows.h"
 #include "year/core/YearData.h"
@@ -14,16 +15,12 @@ namespace ldg {
 
 using namespace plat;
 
-namespace {
-constexpr unsigned kChangeVoucher = 101;
-}
-
 TCashBookList::TCashBookList(TWindow* parent, const YearData& year, long initialLastIndex)
     : TListWindow(parent, "", "Helv", 3, initialLastIndex), m_year(year)
 {
     bindMessage(WM_RBUTTONDOWN, [this](TMessage& m) {
         sendMessage(hWindow, WM_LBUTTONDOWN, m.wParam, m.lParam);
-        sendMessage(mainWindowHandle(), WM_COMMAND, kChangeVoucher, 0);
+        sendMessage(mainWindowHandle(), WM_COMMAND, cmd::ChangeVoucher, 0);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/TApplication.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/WinStyles.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -15,10 +16,11 @@ namespace ldg {
 using namespace plat;
 
 namespace {
-// New voucher, print, search, cancel, change.
-constexpr int kVoucherButtons[] = {23, 17, 27, 24, 25};
-constexpr unsigned kVoucherCommands[] = {1, 105, 106, 77, 76, 14, 16, 102, 101};
-constexpr unsigned kCloseYear = 108;
+constexpr int kVoucherButtons[] = {toolbar::NewVoucher, toolbar::Print, toolbar::SearchVoucher,
+                                   toolbar::CancelVoucher, toolbar::ChangeVoucher};
+constexpr unsigned kVoucherCommands[] = {cmd::NewVoucher, cmd::SearchVoucher, cmd::RepeatSearch,
+                                         cmd::Import, cmd::Export, cmd::Renumber, cmd::Sort,
+                                         cmd::CancelVoucher, cmd::ChangeVoucher};
 } // namespace
 
 TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, YearData& year, CaptionBitmaps bitmaps,
@@ -37,7 +39,7 @@ TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, YearD
     bindMessage(WM_CLOSE, [](TMessage&) {
         TApplication* app = TApplication::current();
         if (app == nullptr || app->canClose())
-            postMessage(TListWindow::mainWindowHandle(), WM_COMMAND, kCloseYear, 0);
+            postMessage(TListWindow::mainWindowHandle(), WM_COMMAND, cmd::CloseYear, 0);
     });
     m_year.addView(this);
 }
@@ -67,7 +69,7 @@ void TCashBookWindow::getWindowClass(WindowClass& cls) const
 {
     TWindow::getWindowClass(cls);
     cls.style |= CS_BYTEALIGNWINDOW;
-    cls.iconId = 2;
+    cls.iconId = icon::RecordWindow;
     cls.instance = programInstance();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/TWindow.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "view/core/VoucherSearch.h"
 #include "view/ui/SearchDialog.h"
 #include "year/core/YearData.h"
@@ -28,8 +29,6 @@ using namespace plat;
 namespace {
 
 constexpr const char* kCaption = "Ledgora";
-constexpr int kNoCriteria = 17;
-constexpr int kNoHit = 38;
 
 // The cash book's rows when its window has the keyboard focus, else nullptr.
 TListWindow* focusedCashBook(FrameHost& host)
@@ -44,7 +43,7 @@ TListWindow* focusedCashBook(FrameHost& host)
 // Message 38; true when the user wants to define a new search.
 bool askForNewSearch(FrameHost& host)
 {
-    const std::optional<std::string> text = loadString(programInstance(), kNoHit);
+    const std::optional<std::string> text = loadString(programInstance(), str::SearchFailed);
     return messageBox(host.window().hWindow, text.value_or(""), kCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
            IDYES;
 }
@@ -74,7 +73,7 @@ void repeatSearchCommand(FrameHost& host)
 {
     SearchState& state = searchState();
     if (state.searchHit < 0) {
-        errorBox(host.window().hWindow, programInstance(), kNoCriteria, kCaption);
+        errorBox(host.window().hWindow, programInstance(), str::NoSearchCriteria, kCaption);
         return;
     }
     showWaitCursor();

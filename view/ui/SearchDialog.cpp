@@ -1,5 +1,5 @@
-// Dialog 14: date 115, number 110, text 111, income 112, expense 113, the
-// account list 99, AND/OR radios 10 and 11; 8 searches, 998 opens the help.
+// Dialog 14: the criteria fields, the account list and the AND/OR radios;
+// the search button searches, help opens the help.
 #include "view/ui/SearchDialog.h"
 
 #include "common/core/IntlSettings.h"
@@ -11,6 +11,7 @@
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/VoucherList.h"
 
 #include <string>
@@ -21,48 +22,36 @@ namespace ldg {
 namespace {
 
 constexpr const char* kCaption = "Ledgora";
-constexpr int kSearchDialog = 14;
-constexpr int kSearchButton = 8;
-constexpr int kHelpButton = 998;
-constexpr int kHelpKeyword = 103;
-constexpr int kDateField = 115;
-constexpr int kNumberField = 110;
-constexpr int kTextField = 111;
-constexpr int kIncomeField = 112;
-constexpr int kExpenseField = 113;
-constexpr int kAccountList = 99;
-constexpr int kAndRadio = 10;
-constexpr int kOrRadio = 11;
 
 } // namespace
 
 TSearchDialog::TSearchDialog(plat::Hwnd owner, plat::Hinstance module, const VoucherList& vouchers)
-    : TDialog(owner, kSearchDialog, module), m_module(module), m_vouchers(vouchers)
+    : TDialog(owner, dlg::Search, module), m_module(module), m_vouchers(vouchers)
 {
-    bindCommand(kSearchButton, [this](unsigned) { search(); });
-    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+    bindCommand(ctl::search::Search, [this](unsigned) { search(); });
+    bindCommand(plat::IDHELP, [this](unsigned) { showHelp(); });
 }
 
 void TSearchDialog::setupWindow()
 {
-    plat::checkRadioButton(hWindow, kAndRadio, kOrRadio, kAndRadio);
-    LoadAccountList(item(kAccountList), m_module);
+    plat::checkRadioButton(hWindow, ctl::search::And, ctl::search::Or, ctl::search::And);
+    LoadAccountList(item(ctl::search::Accounts), m_module);
     const char decimal = IntlDecimalChar();
-    AttachDecimalFilter(item(kIncomeField), m_module, decimal);
-    AttachDecimalFilter(item(kExpenseField), m_module, decimal);
-    AttachDecimalFilter(item(kNumberField), m_module, decimal);
+    AttachDecimalFilter(item(ctl::search::Income), m_module, decimal);
+    AttachDecimalFilter(item(ctl::search::Expense), m_module, decimal);
+    AttachDecimalFilter(item(ctl::search::Number), m_module, decimal);
 }
 
 SearchFields TSearchDialog::readFields() const
 {
     SearchFields fields;
-    fields.date = itemText(kDateField);
-    fields.number = itemText(kNumberField);
-    fields.text = itemText(kTextField);
-    fields.income = itemText(kIncomeField);
-    fields.expense = itemText(kExpenseField);
-    fields.account = plat::listBoxSelection(item(kAccountList));
-    fields.andMode = plat::isDlgButtonChecked(hWindow, kAndRadio) != 0;
+    fields.date = itemText(ctl::search::Date);
+    fields.number = itemText(ctl::search::Number);
+    fields.text = itemText(ctl::search::Text);
+    fields.income = itemText(ctl::search::Income);
+    fields.expense = itemText(ctl::search::Expense);
+    fields.account = plat::listBoxSelection(item(ctl::search::Accounts));
+    fields.andMode = plat::isDlgButtonChecked(hWindow, ctl::search::And) != 0;
     return fields;
 }
 
@@ -81,7 +70,7 @@ void TSearchDialog::search()
 
 void TSearchDialog::showHelp()
 {
-    showHelpKeyword(hWindow, m_module, kHelpKeyword);
+    showHelpKeyword(hWindow, m_module, str::HelpSearch);
 }
 
 } // namespace ldg

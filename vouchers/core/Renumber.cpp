@@ -1,6 +1,7 @@
 #include "vouchers/core/Renumber.h"
 
 #include "common/core/NumberParsing.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/YearData.h"
 
 #include <cstdio>
@@ -50,8 +51,10 @@ RenumberResult renumber(YearData& year, const RenumberFields& fields)
     if (count == 0)
         return {};
     long last = static_cast<long>(first) + static_cast<long>(count - 1) * step;
-    if (first < 1 || last > 32767)
-        return {RenumberResult::Outcome::Refused, kMessageRenumberRange, first < 1 ? 116 : 104, 0};
+    if (first < 1 || last > 32767) {
+        const int focus = first < 1 ? ctl::renumber::First : ctl::renumber::Step;
+        return {RenumberResult::Outcome::Refused, kMessageRenumberRange, focus, 0};
+    }
 
     int number = first;
     for (int i = 0; i < count; ++i, node = node->next, number += step) {

@@ -5,6 +5,8 @@
 // before anything is written.
 #pragma once
 
+#include "resources/ldg/LdgIds.h"
+
 #include <string>
 
 namespace ldg {
@@ -12,7 +14,7 @@ namespace ldg {
 class YearData;
 
 // Ours: the run of new numbers leaves 1-32767.
-inline constexpr int kMessageRenumberRange = 252;
+inline constexpr int kMessageRenumberRange = str::RenumberRange;
 
 struct RenumberFields {
     std::string start = "1";  // 102, position

@@ -5,6 +5,7 @@
 #include "common/core/FixedField.h"
 #include "common/core/NumberParsing.h"
 #include "common/core/TextFields.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 
@@ -30,7 +31,7 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
 
     VoucherNode* node = VoucherList::newVoucher();
     if (!node)
-        return {14, 0, true, nullptr};
+        return {str::OutOfMemory, 0, true, nullptr};
     Voucher& v = node->voucher;
     auto discard = [&](int message, int focus) {
         VoucherList::freeVoucher(node);
@@ -41,24 +42,24 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
     std::string income = f.income;
     float in = static_cast<float>(parseDecimal(income, ok, decimal));
     if (!ok)
-        return discard(21, 112);
+        return discard(str::InvalidIncome, ctl::voucher::Income);
     std::string expense = f.expense;
     float out = static_cast<float>(parseDecimal(expense, ok, decimal));
     if (!ok)
-        return discard(20, 113);
+        return discard(str::InvalidExpense, ctl::voucher::Expense);
     if (in > 0 && out > 0)
-        return discard(7, 112);
+        return discard(str::IncomeAndExpense, ctl::voucher::Income);
     if (in == 0 && out == 0)
-        return discard(23, 112);
+        return discard(str::NoAmount, ctl::voucher::Income);
     if (in < 0 || out < 0)
-        return discard(37, 112);
+        return discard(str::NegativeAmount, ctl::voucher::Income);
     v.income = in;
     v.expense = out;
 
     if (!validateDate(f.date, dateSeparator))
-        return discard(19, 115);
+        return discard(str::InvalidDate, ctl::voucher::Date);
     if (std::atoi(f.date.substr(6, 4).c_str()) != year.header().year)
-        return discard(41, 115);
+        return discard(str::WrongYear, ctl::voucher::Date);
     std::string date = f.date;
     padRight(date, 10, ' ');
     storeField(v.bookingDate, date);
@@ -71,13 +72,13 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
         if (c >= '0' && c <= '9' && digits <= 32767)
             digits = digits * 10 + (c - '0');
     if (!ok || number <= 0 || digits > 32767)
-        return discard(18, 110);
+        return discard(str::InvalidVoucherNumber, ctl::voucher::Number);
     std::string numberText = f.number;
     padLeft(numberText, 5, ' ');
     storeField(v.voucherNumber, numberText);
 
     if (f.text.empty())
-        return discard(28, 111);
+        return discard(str::NoBookingText, ctl::voucher::Text);
     std::string text = f.text;
     padRight(text, 40, ' ');
     storeField(v.bookingText, text);
@@ -85,17 +86,17 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
     std::string vat = f.vat;
     float rate = static_cast<float>(parseDecimal(vat, ok, decimal));
     if (!ok)
-        return discard(22, 114);
+        return discard(str::InvalidVatRate, ctl::voucher::Vat);
     v.vatRate = rate;
 
     double balance = static_cast<double>(year.cashBalance()) + in - out;
     if (oldVoucher)
         balance += static_cast<double>(oldVoucher->voucher.expense) - oldVoucher->voucher.income;
     if (static_cast<float>(balance) < 0.0f)
-        return discard(1, 113);
+        return discard(str::BalanceWouldBeNegative, ctl::voucher::Expense);
 
     if (!f.account)
-        return discard(52, 0);
+        return discard(str::NoAccount, 0);
     storeField(v.account, *f.account);
 
     makeSortKey(v, list.sortKind());

@@ -5,6 +5,8 @@
 // one is removed.
 #pragma once
 
+#include "resources/ldg/LdgIds.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ struct VoucherNode;
 class YearData;
 
 // Ours: a year holds at most 32767 vouchers; entering one more is refused.
-inline constexpr int kMessageYearFull = 251;
+inline constexpr int kMessageYearFull = str::YearFull;
 
 struct VoucherFields {
     std::string date;    // 115

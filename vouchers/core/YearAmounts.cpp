@@ -2,6 +2,7 @@
 
 #include "common/core/AmountText.h"
 #include "common/core/NumberParsing.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/YearData.h"
 
 
@@ -29,10 +30,10 @@ int setOpeningBalance(YearData& year, const std::string& text, char decimal)
     bool ok = false;
     float value = static_cast<float>(parseDecimal(typed, ok, decimal));
     if (!ok)
-        return 5;
+        return str::InvalidValue;
     float current = year.header().openingBalance;
     if (static_cast<float>(static_cast<double>(value) + year.cashBalance() - current) < 0.0f)
-        return 1;
+        return str::BalanceWouldBeNegative;
     if (value != current) {
         year.header().openingBalance = value;
         year.setModified(true);

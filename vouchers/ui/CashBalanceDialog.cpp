@@ -1,19 +1,20 @@
-// Dialog 15: static 3343 receives the balance text.
+// Dialog 15: a static receives the balance text.
 #include "vouchers/ui/CashBalanceDialog.h"
 
 #include "common/core/IntlSettings.h"
+#include "resources/ldg/LdgIds.h"
 #include "vouchers/core/YearAmounts.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
 
 TCashBalanceDialog::TCashBalanceDialog(plat::TWindow* parent, YearData& year)
-    : TDialog(parent, 15), m_year(year)
+    : TDialog(parent, dlg::CashBalance), m_year(year)
 {}
 
 void TCashBalanceDialog::setupWindow()
 {
-    setItemText(3343, cashBalanceText(m_year, IntlCurrency(), IntlDecimalChar()));
+    setItemText(ctl::cashBalance::Balance, cashBalanceText(m_year, IntlCurrency(), IntlDecimalChar()));
 }
 
 } // namespace ldg

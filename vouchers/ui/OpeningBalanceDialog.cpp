@@ -1,4 +1,4 @@
-// Dialog 16: field 5668 (decimal), static 16 (currency), help 998.
+// Dialog 16: the balance (a decimal number), the currency beside it, help.
 #include "vouchers/ui/OpeningBalanceDialog.h"
 
 #include "common/core/IntlSettings.h"
@@ -8,6 +8,7 @@
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
+#include "resources/ldg/LdgIds.h"
 #include "vouchers/core/YearAmounts.h"
 #include "year/core/YearData.h"
 
@@ -16,33 +17,26 @@ namespace ldg {
 
 using namespace plat;
 
-namespace {
-constexpr int kBalanceField = 5668;
-constexpr int kCurrencyText = 16;
-constexpr int kHelpButton = 998;
-constexpr int kHelpKeyword = 110;
-} // namespace
-
 TOpeningBalanceDialog::TOpeningBalanceDialog(plat::TWindow* parent, YearData& year)
-    : TDialog(parent, 16), m_year(year)
+    : TDialog(parent, dlg::OpeningBalance), m_year(year)
 {
-    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+    bindCommand(IDHELP, [this](unsigned) { showHelp(); });
 }
 
 void TOpeningBalanceDialog::setupWindow()
 {
-    setItemText(kBalanceField, openingBalanceText(m_year, IntlDecimalChar()));
-    setItemText(kCurrencyText, IntlCurrency());
-    AttachDecimalFilter(item(kBalanceField), programInstance(), IntlDecimalChar());
+    setItemText(ctl::openingBalance::Balance, openingBalanceText(m_year, IntlDecimalChar()));
+    setItemText(ctl::openingBalance::Currency, IntlCurrency());
+    AttachDecimalFilter(item(ctl::openingBalance::Balance), programInstance(), IntlDecimalChar());
 }
 
 void TOpeningBalanceDialog::ok()
 {
-    const int message = setOpeningBalance(m_year, itemText(kBalanceField), IntlDecimalChar());
+    const int message = setOpeningBalance(m_year, itemText(ctl::openingBalance::Balance), IntlDecimalChar());
     if (message != 0)
         errorBox(hWindow, programInstance(), message, "Ledgora");
-    if (message == 5) {
-        setDialogFocus(hWindow, item(kBalanceField));
+    if (message == str::InvalidValue) {
+        setDialogFocus(hWindow, item(ctl::openingBalance::Balance));
         return;
     }
     closeWindow(message == 0 ? IDOK : IDCANCEL);
@@ -50,7 +44,7 @@ void TOpeningBalanceDialog::ok()
 
 void TOpeningBalanceDialog::showHelp()
 {
-    showHelpKeyword(hWindow, programInstance(), kHelpKeyword);
+    showHelpKeyword(hWindow, programInstance(), str::HelpOpeningBalance);
 }
 
 } // namespace ldg

@@ -1,5 +1,5 @@
-// Dialog 26: fields 102 and 103 (positions from 1), 116 (first number) and
-// 104 (step), each a digit field read with at most five characters.
+// Dialog 26: start and end (positions from 1), the first number and the
+// step, each a digit field read with at most five characters.
 #include "vouchers/ui/RenumberDialog.h"
 
 #include "common/ui/Cursor.h"
@@ -8,6 +8,7 @@
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ResourceModule.h"
+#include "resources/ldg/LdgIds.h"
 #include "vouchers/core/Renumber.h"
 #include "year/core/YearData.h"
 
@@ -16,20 +17,21 @@ namespace ldg {
 using namespace plat;
 
 namespace {
-constexpr int kFieldIds[] = {102, 103, 116, 104};
+constexpr int kFieldIds[] = {ctl::renumber::Start, ctl::renumber::End, ctl::renumber::First,
+                             ctl::renumber::Step};
 } // namespace
 
 TRenumberDialog::TRenumberDialog(plat::TWindow* parent, YearData& year)
-    : TDialog(parent, 26), m_year(year)
+    : TDialog(parent, dlg::Renumber), m_year(year)
 {}
 
 void TRenumberDialog::setupWindow()
 {
     const RenumberFields fields = renumberDefaults(m_year);
-    setItemText(102, fields.start);
-    setItemText(103, fields.end);
-    setItemText(116, fields.first);
-    setItemText(104, fields.step);
+    setItemText(ctl::renumber::Start, fields.start);
+    setItemText(ctl::renumber::End, fields.end);
+    setItemText(ctl::renumber::First, fields.first);
+    setItemText(ctl::renumber::Step, fields.step);
     for (int id : kFieldIds)
         AttachDigitFilter(item(id), programInstance());
 }
@@ -37,10 +39,10 @@ void TRenumberDialog::setupWindow()
 void TRenumberDialog::ok()
 {
     RenumberFields fields;
-    fields.start = itemText(102).substr(0, 5);
-    fields.end = itemText(103).substr(0, 5);
-    fields.first = itemText(116).substr(0, 5);
-    fields.step = itemText(104).substr(0, 5);
+    fields.start = itemText(ctl::renumber::Start).substr(0, 5);
+    fields.end = itemText(ctl::renumber::End).substr(0, 5);
+    fields.first = itemText(ctl::renumber::First).substr(0, 5);
+    fields.step = itemText(ctl::renumber::Step).substr(0, 5);
     showWaitCursor();
     const RenumberResult result = renumber(m_year, fields);
     showArrowCursor();

@@ -4,19 +4,16 @@
 #include "common/core/IntlSettings.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
+#include "resources/ldg/LdgIds.h"
 #include "year/core/YearData.h"
 
 #include <climits>
 
 namespace ldg {
 
-namespace {
-constexpr int kCaption = 16;
-constexpr int kHelpKeyword = 102;
-} // namespace
-
 TVoucherChangeDialog::TVoucherChangeDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, long position)
-    : TVoucherDialog(owner, module, year, kCaption, kHelpKeyword), m_position(position)
+    : TVoucherDialog(owner, module, year, str::VoucherChangeCaption, str::HelpVoucherChange),
+      m_position(position)
 {
 }
 
@@ -30,15 +27,16 @@ void TVoucherChangeDialog::setupWindow()
     }
     TVoucherDialog::setupWindow();
     const VoucherFields f = VoucherForm::fieldsFrom(m_voucher->voucher, IntlDecimalChar());
-    setItemText(kDateField, f.date);
-    setItemText(kNumberField, f.number);
-    setItemText(kTextField, f.text);
-    setItemText(kIncomeField, f.income);
-    setItemText(kExpenseField, f.expense);
-    setItemText(kVatField, f.vat);
-    const int match = VoucherForm::matchingAccount(plat::listBoxTexts(item(kAccountList)), f.account.value_or(""));
+    setItemText(ctl::voucher::Date, f.date);
+    setItemText(ctl::voucher::Number, f.number);
+    setItemText(ctl::voucher::Text, f.text);
+    setItemText(ctl::voucher::Income, f.income);
+    setItemText(ctl::voucher::Expense, f.expense);
+    setItemText(ctl::voucher::Vat, f.vat);
+    const int match =
+        VoucherForm::matchingAccount(plat::listBoxTexts(item(ctl::voucher::Accounts)), f.account.value_or(""));
     if (match >= 0)
-        sendItemMessage(kAccountList, plat::LB_SETCURSEL, static_cast<plat::WParam>(match));
+        sendItemMessage(ctl::voucher::Accounts, plat::LB_SETCURSEL, static_cast<plat::WParam>(match));
 }
 
 void TVoucherChangeDialog::ok()

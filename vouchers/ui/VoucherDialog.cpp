@@ -1,5 +1,5 @@
-// Dialog 3's shared part: fields 115, 110-114, list 99, group box 198 and
-// help 998; the checks themselves are VoucherForm's.
+// Dialog 3's shared part: the fields, the account list, the group box and
+// help; the checks themselves are VoucherForm's.
 #include "vouchers/ui/VoucherDialog.h"
 
 #include "common/core/FixedField.h"
@@ -13,6 +13,7 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
@@ -21,17 +22,12 @@
 
 namespace ldg {
 
-namespace {
-constexpr int kVoucherDialog = 3;
-constexpr int kHelpButton = 998;
-} // namespace
-
 TVoucherDialog::TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, int captionId,
                                int helpKeywordId)
-    : TDialog(owner, kVoucherDialog, module), m_module(module), m_year(year), m_captionId(captionId),
+    : TDialog(owner, dlg::Voucher, module), m_module(module), m_year(year), m_captionId(captionId),
       m_helpKeywordId(helpKeywordId)
 {
-    bindCommand(kHelpButton, [this](unsigned) { showHelp(); });
+    bindCommand(plat::IDHELP, [this](unsigned) { showHelp(); });
 }
 
 void TVoucherDialog::setupWindow()
@@ -39,33 +35,33 @@ void TVoucherDialog::setupWindow()
     if (const std::optional<std::string> caption = plat::loadString(m_module, m_captionId))
         plat::setWindowText(hWindow, *caption);
     const char decimal = IntlDecimalChar();
-    for (int id : {kNumberField, kIncomeField, kExpenseField, kVatField})
+    for (int id : {ctl::voucher::Number, ctl::voucher::Income, ctl::voucher::Expense, ctl::voucher::Vat})
         AttachDecimalFilter(item(id), m_module, decimal);
-    LoadAccountList(item(kAccountList), m_module);
+    LoadAccountList(item(ctl::voucher::Accounts), m_module);
 }
 
 VoucherFields TVoucherDialog::readFields() const
 {
     VoucherFields f;
-    f.date = itemText(kDateField);
-    f.number = itemText(kNumberField);
-    f.text = itemText(kTextField);
-    f.income = itemText(kIncomeField);
-    f.expense = itemText(kExpenseField);
-    f.vat = itemText(kVatField);
-    f.account = plat::listBoxSelection(item(kAccountList));
+    f.date = itemText(ctl::voucher::Date);
+    f.number = itemText(ctl::voucher::Number);
+    f.text = itemText(ctl::voucher::Text);
+    f.income = itemText(ctl::voucher::Income);
+    f.expense = itemText(ctl::voucher::Expense);
+    f.vat = itemText(ctl::voucher::Vat);
+    f.account = plat::listBoxSelection(item(ctl::voucher::Accounts));
     return f;
 }
 
 void TVoucherDialog::prepareNextVoucher()
 {
-    setItemText(kNumberField, VoucherForm::nextNumber(m_year));
-    setItemText(kIncomeField, "");
-    setItemText(kExpenseField, "");
-    setItemText(kTextField, "");
-    setItemText(kVatField, fieldText(programSettings().vatDefault));
-    plat::invalidateRect(item(kDataGroup), nullptr, true);
-    plat::setDialogFocus(hWindow, item(kDateField));
+    setItemText(ctl::voucher::Number, VoucherForm::nextNumber(m_year));
+    setItemText(ctl::voucher::Income, "");
+    setItemText(ctl::voucher::Expense, "");
+    setItemText(ctl::voucher::Text, "");
+    setItemText(ctl::voucher::Vat, fieldText(programSettings().vatDefault));
+    plat::invalidateRect(item(ctl::voucher::DataGroup), nullptr, true);
+    plat::setDialogFocus(hWindow, item(ctl::voucher::Date));
 }
 
 void TVoucherDialog::showHelp()
@@ -83,7 +79,7 @@ VoucherVerdict storeVoucherFromDialog(TVoucherDialog& dialog, plat::Hinstance in
     showArrowCursor();
     // A two-digit year was completed: the field shows the date as checked.
     if (fields.date != typedDate)
-        dialog.setItemText(TVoucherDialog::kDateField, fields.date);
+        dialog.setItemText(ctl::voucher::Date, fields.date);
     if (verdict.messageId != 0) {
         errorBox(dialog.hWindow, instance, verdict.messageId, "Ledgora");
         if (verdict.focusControl != 0)

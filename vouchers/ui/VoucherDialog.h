@@ -14,15 +14,6 @@ struct VoucherNode;
 
 class TVoucherDialog : public plat::TDialog {
 public:
-    static constexpr int kDateField = 115;
-    static constexpr int kNumberField = 110;
-    static constexpr int kTextField = 111;
-    static constexpr int kIncomeField = 112;
-    static constexpr int kExpenseField = 113;
-    static constexpr int kAccountList = 99;
-    static constexpr int kVatField = 114;
-    static constexpr int kDataGroup = 198;
-
     // `captionId` and `helpKeywordId` are string ids of `module`.
     TVoucherDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year, int captionId, int helpKeywordId);
 

@@ -5,28 +5,24 @@
 #include "common/core/FixedField.h"
 #include "common/core/IntlSettings.h"
 #include "platform/qt/ControlMessages.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
 
-namespace {
-constexpr int kCaption = 15;
-constexpr int kHelpKeyword = 98;
-} // namespace
-
 TVoucherEntryDialog::TVoucherEntryDialog(plat::Hwnd owner, plat::Hinstance module, YearData& year)
-    : TVoucherDialog(owner, module, year, kCaption, kHelpKeyword)
+    : TVoucherDialog(owner, module, year, str::VoucherEntryCaption, str::HelpVoucherEntry)
 {
 }
 
 void TVoucherEntryDialog::setupWindow()
 {
     TVoucherDialog::setupWindow();
-    setItemText(kDateField, todayText(IntlDateChar()));
-    setItemText(kVatField, fieldText(programSettings().vatDefault));
-    setItemText(kNumberField, VoucherForm::nextNumber(year()));
-    sendItemMessage(kAccountList, plat::LB_SETCURSEL, 0);
+    setItemText(ctl::voucher::Date, todayText(IntlDateChar()));
+    setItemText(ctl::voucher::Vat, fieldText(programSettings().vatDefault));
+    setItemText(ctl::voucher::Number, VoucherForm::nextNumber(year()));
+    sendItemMessage(ctl::voucher::Accounts, plat::LB_SETCURSEL, 0);
 }
 
 void TVoucherEntryDialog::ok()

@@ -9,6 +9,7 @@
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "vouchers/core/YearAmounts.h"
 #include "vouchers/ui/CancelVoucherDialog.h"
 #include "vouchers/ui/CashBalanceDialog.h"
@@ -19,10 +20,6 @@
 namespace ldg {
 
 using namespace plat;
-
-namespace {
-constexpr int kBalanceNegative = 31;
-} // namespace
 
 void cancelVoucherCommand(FrameHost& host)
 {
@@ -40,7 +37,7 @@ void cancelVoucherCommand(FrameHost& host)
         year.announce(YearChange::VoucherCount);
     showArrowCursor();
     if (negative)
-        errorBox(host.window().hWindow, programInstance(), kBalanceNegative, "Ledgora");
+        errorBox(host.window().hWindow, programInstance(), str::BalanceIsNegative, "Ledgora");
 }
 
 void renumberCommand(FrameHost& host)

@@ -18,6 +18,7 @@
 #include "platform/qt/System.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/ProcessState.h"
 #include "state/core/ProgramSettings.h"
 #include "year/core/YearData.h"
@@ -31,16 +32,6 @@ namespace ldg {
 using namespace plat;
 
 namespace {
-
-constexpr int kOpenYearDialog = 11;
-constexpr int kOpenYearCombo = 657;
-constexpr int kNewYearDialog = 10;
-constexpr int kNewYearCombo = 778;
-constexpr int kOverwriteWarning = 4;
-constexpr int kSavePrompt = 1;
-constexpr int kSaveNotice = 40;
-constexpr int kYearMissing = 33;
-constexpr unsigned kOpeningBalanceCommand = 9;
 
 void showError(FrameHost& host, int status)
 {
@@ -59,9 +50,9 @@ void takeStoredSortOrder(YearData& year)
 void openYearCommand(FrameHost& host)
 {
     const int current = currentLocalTime().year;
-    TYearChoiceDialog dialog(&host.window(), kOpenYearDialog, kOpenYearCombo, current - 25, 51, 25, [&host](int year) {
+    TYearChoiceDialog dialog(&host.window(), dlg::OpenYear, ctl::openYear::Years, current - 25, 51, 25, [&host](int year) {
         if (!yearFileName(host.year(), year)) {
-            showError(host, kYearMissing);
+            showError(host, str::YearMissing);
             return false;
         }
         return true;
@@ -102,9 +93,9 @@ void openYearCommand(FrameHost& host)
 void newYearCommand(FrameHost& host)
 {
     const int current = currentLocalTime().year;
-    TYearChoiceDialog dialog(&host.window(), kNewYearDialog, kNewYearCombo, current - 10, 21, 10, [&host](int year) {
+    TYearChoiceDialog dialog(&host.window(), dlg::NewYear, ctl::newYear::Years, current - 10, 21, 10, [&host](int year) {
         if (yearFileName(host.year(), year)) {
-            TDialog warning(&host.window(), kOverwriteWarning);
+            TDialog warning(&host.window(), dlg::OverwriteYear);
             if (warning.execute() != IDOK)
                 return false;
         }
@@ -121,7 +112,7 @@ void newYearCommand(FrameHost& host)
         return;
 
     host.closeChildren();
-    sendMessage(host.window().hWindow, WM_COMMAND, kOpeningBalanceCommand, 0);
+    sendMessage(host.window().hWindow, WM_COMMAND, cmd::OpeningBalance, 0);
     host.openCashBookWindow();
     host.tileChildren();
 }
@@ -130,13 +121,13 @@ int closeYearCommand(FrameHost& host)
 {
     int answer = IDNO;
     if (host.year().isModified()) {
-        TYesNoDialog prompt(&host.window(), kSavePrompt);
+        TYesNoDialog prompt(&host.window(), dlg::SaveYear);
         answer = prompt.execute();
         if (answer != IDYES && answer != IDNO)
             return IDCANCEL;
     }
     if (answer == IDYES) {
-        ShowBusyNotice(host.window().hWindow, programInstance(), kSaveNotice);
+        ShowBusyNotice(host.window().hWindow, programInstance(), dlg::SavingYear);
         ldg::showWaitCursor();
         FrameProgressSink sink(host);
         const int status =
