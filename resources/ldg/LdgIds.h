@@ -1,7 +1,7 @@
 // LdgIds: the names of the ids that ldg.rc gives LDG's commands, toolbar
 // buttons, strings, dialogs and their controls, menus and icons, for the
 // cores and the windows alike. The script itself keeps the numbers;
-// tests/resources_ldg checks that every name here is found there. Buttons
+// tests/resources/ldg checks that every name here is found there. Buttons
 // 1, 2, 6, 7 and 998 of the dialogs are the window layer's IDOK, IDCANCEL,
 // IDYES, IDNO and IDHELP.
 #pragma once
