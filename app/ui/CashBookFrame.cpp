@@ -51,6 +51,13 @@ TCashBookFrame::TCashBookFrame(const std::string& title, Hmenu menu, Hfont clock
 
 TCashBookFrame::~TCashBookFrame()
 {
+    // The children are views of the year and the open items: they go while
+    // both still exist.
+    if (hWindow != 0 && isWindow(hWindow)) {
+        setWindowLong(hWindow, GWL_USERDATA, 0);
+        setWindowProc(hWindow, &defWindowProc);
+        destroyWindow(hWindow);
+    }
     for (auto& [name, bitmap] : m_bands)
         if (bitmap != nullptr)
             deleteObject(bitmap);

@@ -41,12 +41,18 @@ TCashBookWindow::TCashBookWindow(TWindow* frame, const std::string& title, YearD
         if (app == nullptr || app->canClose())
             postMessage(TListWindow::mainWindowHandle(), WM_COMMAND, cmd::CloseYear, 0);
     });
-    m_year.addView(this);
+    // A view of the year while its window exists: the object itself may
+    // outlive the year by a moment (it goes after its handle).
+    bindMessage(WM_DESTROY, [this](TMessage& m) {
+        m_year.removeView(this);
+        m.result = defaultProcessing(m.message, m.wParam, m.lParam);
+    });
 }
 
-TCashBookWindow::~TCashBookWindow()
+void TCashBookWindow::setupWindow()
 {
-    m_year.removeView(this);
+    TWindow::setupWindow();
+    m_year.addView(this);
 }
 
 void TCashBookWindow::yearChanged(YearChange change)

@@ -18,9 +18,9 @@ class TCashBookWindow : public plat::TWindow, private YearView {
 public:
     TCashBookWindow(plat::TWindow* frame, const std::string& caption, YearData& year, CaptionBitmaps bitmaps,
                     TListWindow::PositionCallback positionCallback);
-    ~TCashBookWindow() override;
 
     void getWindowClass(plat::WindowClass& cls) const override;
+    void setupWindow() override;
 
     TCap* caption = nullptr;
     TCashBookList* list = nullptr;
