@@ -5,7 +5,15 @@
 #include "XSession.h"
 #include "support/TempPc.h"
 
+#include "openitems/core/OpenItemData.h"
+#include "openitems/core/OpenItemFile.h"
+#include "platform/dos/DosMachine.h"
 #include "platform/dos/ProfileFile.h"
+#include "state/core/AccountFile.h"
+#include "state/core/PrintOptions.h"
+#include "state/core/ProgramSettings.h"
+#include "state/core/SettingsFile.h"
+#include "year/core/VoucherList.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 
@@ -33,6 +41,32 @@ int thisYear()
 }
 
 } // namespace
+
+// The disk's data files open with the program's own loaders: the example
+// year 1993 with its balance, an empty open-item list, settings and accounts.
+TEST(InstallationDisk, DataFilesOpenInTheProgram)
+{
+    TempPc pc;
+    dos::DosMachine::instance().mapDrive('A', LDG_DISK);
+    YearData year;
+    ASSERT_EQ(loadYearFile(year, nullptr, "A:\\LDG.93"), 1);
+    EXPECT_EQ(year.header().year, 1993);
+    EXPECT_EQ(year.vouchers().voucherCount(), 10);
+    EXPECT_GT(year.cashBalance(), 0.0f);
+    OpenItemData openItems;
+    ASSERT_EQ(loadOpenItemList(openItems, nullptr, "A:\\LDG.OP"), 1);
+    EXPECT_TRUE(openItems.items().isEmpty());
+    ProgramSettings settings{};
+    PrintOptions print;
+    ASSERT_EQ(loadSettings(settings, print, "A:\\LDG.IN"), 1);
+    EXPECT_STREQ(settings.vatDefault, "15,00");
+    EXPECT_EQ(settings.passwordHash[0], '\0');
+    const auto accounts = readAccountFile("A:\\LDG.GR");
+    ASSERT_TRUE(accounts.has_value());
+    EXPECT_EQ(accounts->size(), 16u);
+    for (const char* name : {"ldg.exe", "ldg.hlp", "bwcc.dll", "ldgbtn.dll", "install.exe"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(LDG_DISK "/") + name)) << name;
+}
 
 class InstallFromDisk : public ::testing::Test {
 protected:
