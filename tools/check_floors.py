@@ -27,6 +27,10 @@ BELOW = {
     "buttons/core": [],
     "buttons/embed": ["buttons/core"],
     "buttons/dll": ["buttons/core", "platform/qt"],
+    # The installer: its work on the PC, then its dialogs over the window layer.
+    "resources/installer": [],
+    "installer/core": ["platform/dos"],
+    "installer/ui": ["installer/core", "platform/qt", "resources/installer"],
     # The program's floors without Qt.
     "common/core": ["platform/dos", "resources/ldg"],
     "state/core": ["common/core"],

@@ -24,6 +24,18 @@ bool isRegularFile(const std::string& hostPath)
     return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// DOS starts a file by its extension: a copied program stays runnable.
+mode_t creationMode(const std::string& hostPath)
+{
+    const std::size_t dot = hostPath.rfind('.');
+    if (dot == std::string::npos || hostPath.find('/', dot) != std::string::npos)
+        return 0644;
+    std::string ext = hostPath.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == "exe" || ext == "com" ? 0755 : 0644;
+}
+
 } // namespace
 
 DosFile::~DosFile() { close(); }
@@ -57,7 +69,7 @@ DosFile DosFile::create(const std::string& dosPath)
     struct stat st {};
     if (::stat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return DosFile();
-    return DosFile(::open(path->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    return DosFile(::open(path->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, creationMode(*path)));
 }
 
 long DosFile::read(void* buffer, std::size_t count)

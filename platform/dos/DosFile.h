@@ -24,7 +24,8 @@ public:
 
     // Opens an existing file. The result is closed (isOpen() false) on failure.
     static DosFile open(const std::string& dosPath, Access access = Access::Read);
-    // Creates the file, or truncates it when it exists; opened for reading and writing.
+    // Creates the file, or truncates it when it exists; opened for reading and
+    // writing. Program files (".exe", ".com") are made runnable on the host.
     static DosFile create(const std::string& dosPath);
 
     bool isOpen() const { return m_fd >= 0; }
