@@ -111,8 +111,12 @@ int DbfTable::readDescription(const unsigned char* bytes, long count)
         recordNeeds += field.width;
         ++m_fieldCount;
     }
-    // Fields reaching beyond the record would be read from behind the caller's buffer.
-    if (m_fieldCount > 0 && recordNeeds > m_header.recordLength)
+    // A record too short for its deletion flag and fields would be read from
+    // behind the caller's buffer; a header too short for its descriptors and
+    // end mark would hand out header bytes as records.
+    if (recordNeeds > m_header.recordLength)
+        return kDbfRefused;
+    if (m_header.headerLength < 32 + 32 * m_fieldCount + 1)
         return kDbfRefused;
     if (hasMemo)
         m_memoPath = memoPathOf(m_path);
