@@ -127,12 +127,15 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
     auto writeAll = [&file](const void* bytes, std::size_t count) {
         return file.write(bytes, count) == static_cast<long>(count);
     };
+    // The header in memory takes its magic and flag only once the file is
+    // in place: a failed save changes nothing in memory.
+    Header image = header;
+    image.magic = Header::kMagic;
+    image.recordsScrambled = static_cast<int16_t>(scrambleRecords ? 1 : 0);
     auto writeAllRecords = [&]() {
-        header.magic = Header::kMagic;
-        header.recordsScrambled = static_cast<int16_t>(scrambleRecords ? 1 : 0);
-        Header image = header;
-        scrambleBlock(&image, sizeof image);
-        if (!writeAll(&image, sizeof image))
+        Header scrambled = image;
+        scrambleBlock(&scrambled, sizeof scrambled);
+        if (!writeAll(&scrambled, sizeof scrambled))
             return false;
         std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[kBlockBytes]);
         if (!block)
@@ -173,6 +176,9 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
         dos::DosFile::remove(temporary);
         return kStatusWriteError;
     }
+    // Only the two fields: messages pumped while writing may have changed others.
+    header.magic = image.magic;
+    header.recordsScrambled = image.recordsScrambled;
     return kStatusOk;
 }
 

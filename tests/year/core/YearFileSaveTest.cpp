@@ -182,10 +182,13 @@ TEST_F(YearSaveTest, DiskFullHalfWayLeavesThePreviousFileWhole)
 
     addMany(2000); // 340 000 bytes of records
     year.setModified(true);
+    const std::string before = memoryImage();
     {
         test::FileSizeLimit limit(100000);
-        EXPECT_EQ(save(true), kStatusWriteError);
+        // With the option switched off since: memory keeps its flag too.
+        EXPECT_EQ(save(false), kStatusWriteError);
     }
+    EXPECT_EQ(memoryImage(), before);
     EXPECT_EQ(file(), previous);
     EXPECT_EQ(file("~"), backup);
     EXPECT_FALSE(exists("$"));
