@@ -121,7 +121,7 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
     constexpr std::size_t kRecordBytes = sizeof(Record);
     constexpr std::size_t kBlockBytes = kBlockRecords * kRecordBytes;
     const std::string temporary = path + "$";
-    dos::DosFile file = dos::DosFile::create(temporary);
+    dos::DosFile file = dos::DosFile::createNew(temporary);
     if (!file.isOpen())
         return kStatusWriteError;
     auto writeAll = [&file](const void* bytes, std::size_t count) {
@@ -168,8 +168,8 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
     };
 
     const bool written = writeAllRecords() && file.flush();
-    file.close();
-    const bool placed = written && dos::DosFile::replaceKeepingBackup(temporary, path, path + "~");
+    const bool closed = file.close();
+    const bool placed = written && closed && dos::DosFile::replaceKeepingBackup(temporary, path, path + "~");
     if (sink)
         sink->showArrowCursor();
     if (!placed) {
