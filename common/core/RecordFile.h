@@ -182,4 +182,38 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
     return kStatusOk;
 }
 
+// For a file missing under its name: the name of a whole copy beside it,
+// the finished temporary (name + "$") or else the backup (name + "~"), or
+// empty when there is none. Whole: the header's magic is right and nothing
+// but whole records follows it.
+template <class Header, class Record>
+std::string wholeCopy(const std::string& path)
+{
+    if (dos::DosFile::exists(path))
+        return {};
+    for (const char* suffix : {"$", "~"}) {
+        const std::string copy = path + suffix;
+        dos::DosFile file = dos::DosFile::open(copy);
+        const long size = file.isOpen() ? file.size() : -1;
+        if (size < static_cast<long>(sizeof(Header)) || (size - static_cast<long>(sizeof(Header))) % static_cast<long>(sizeof(Record)) != 0)
+            continue;
+        Header header{};
+        if (file.read(&header, sizeof header) != static_cast<long>(sizeof header))
+            continue;
+        unscrambleBlock(&header, sizeof header);
+        if (header.magic == Header::kMagic)
+            return copy;
+    }
+    return {};
+}
+
+// Puts a copy found by wholeCopy under the file's name again; the copy stays.
+inline bool restoreCopy(const std::string& copy, const std::string& path)
+{
+    const std::string temporary = path + "$";
+    if (copy == temporary)
+        return dos::DosFile::rename(temporary, path);
+    return dos::DosFile::copy(copy, temporary) && dos::DosFile::rename(temporary, path);
+}
+
 } // namespace ldg::recordfile
