@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core poppler-utils
   xvfb xauth xdotool x11-apps
   python3
+  # libFuzzer runs of fuzz/ (tools/test_fuzz.sh)
+  clang libclang-rt-14-dev
 )
 
 missing=()

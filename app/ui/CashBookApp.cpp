@@ -5,6 +5,7 @@
 #include "app/ui/CashBookFrame.h"
 #include "app/ui/FrameCloseHost.h"
 #include "app/ui/FrameInterfaceFile.h"
+#include "common/core/Status.h"
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FontTable.h"
@@ -59,7 +60,10 @@ void TCashBookApp::initMainWindow()
     setMainWindow(std::make_unique<TCashBookFrame>("Ledgora", m_mainMenu, clockFont, statusFont, m_helpPath));
     m_lastIdle = plat::tickCount();
 
-    if (loadSettings(programSettings(), printOptions(), m_settingsPath) != 1)
+    const int settingsStatus = loadSettings(programSettings(), printOptions(), m_settingsPath);
+    if (settingsStatus == kStatusSettingsRepaired)
+        errorBox(0, instance, str::SettingsRepaired, "Ledgora");
+    else if (settingsStatus != kStatusOk)
         errorBox(0, instance, str::SettingsFileMissing, "Ledgora");
 
     loadMonthNames(instance);

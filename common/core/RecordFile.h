@@ -121,18 +121,21 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
     constexpr std::size_t kRecordBytes = sizeof(Record);
     constexpr std::size_t kBlockBytes = kBlockRecords * kRecordBytes;
     const std::string temporary = path + "$";
-    dos::DosFile file = dos::DosFile::create(temporary);
+    dos::DosFile file = dos::DosFile::createNew(temporary);
     if (!file.isOpen())
         return kStatusWriteError;
     auto writeAll = [&file](const void* bytes, std::size_t count) {
         return file.write(bytes, count) == static_cast<long>(count);
     };
+    // The header in memory takes its magic and flag only once the file is
+    // in place: a failed save changes nothing in memory.
+    Header image = header;
+    image.magic = Header::kMagic;
+    image.recordsScrambled = static_cast<int16_t>(scrambleRecords ? 1 : 0);
     auto writeAllRecords = [&]() {
-        header.magic = Header::kMagic;
-        header.recordsScrambled = static_cast<int16_t>(scrambleRecords ? 1 : 0);
-        Header image = header;
-        scrambleBlock(&image, sizeof image);
-        if (!writeAll(&image, sizeof image))
+        Header scrambled = image;
+        scrambleBlock(&scrambled, sizeof scrambled);
+        if (!writeAll(&scrambled, sizeof scrambled))
             return false;
         std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[kBlockBytes]);
         if (!block)
@@ -165,15 +168,52 @@ int writeRecords(const std::string& path, ProgressSink* sink, long every, long t
     };
 
     const bool written = writeAllRecords() && file.flush();
-    file.close();
-    const bool placed = written && dos::DosFile::replaceKeepingBackup(temporary, path, path + "~");
+    const bool closed = file.close();
+    const bool placed = written && closed && dos::DosFile::replaceKeepingBackup(temporary, path, path + "~");
     if (sink)
         sink->showArrowCursor();
     if (!placed) {
         dos::DosFile::remove(temporary);
         return kStatusWriteError;
     }
+    // Only the two fields: messages pumped while writing may have changed others.
+    header.magic = image.magic;
+    header.recordsScrambled = image.recordsScrambled;
     return kStatusOk;
+}
+
+// For a file missing under its name: the name of a whole copy beside it,
+// the finished temporary (name + "$") or else the backup (name + "~"), or
+// empty when there is none. Whole: the header's magic is right and nothing
+// but whole records follows it.
+template <class Header, class Record>
+std::string wholeCopy(const std::string& path)
+{
+    if (dos::DosFile::exists(path))
+        return {};
+    for (const char* suffix : {"$", "~"}) {
+        const std::string copy = path + suffix;
+        dos::DosFile file = dos::DosFile::open(copy);
+        const long size = file.isOpen() ? file.size() : -1;
+        if (size < static_cast<long>(sizeof(Header)) || (size - static_cast<long>(sizeof(Header))) % static_cast<long>(sizeof(Record)) != 0)
+            continue;
+        Header header{};
+        if (file.read(&header, sizeof header) != static_cast<long>(sizeof header))
+            continue;
+        unscrambleBlock(&header, sizeof header);
+        if (header.magic == Header::kMagic)
+            return copy;
+    }
+    return {};
+}
+
+// Puts a copy found by wholeCopy under the file's name again; the copy stays.
+inline bool restoreCopy(const std::string& copy, const std::string& path)
+{
+    const std::string temporary = path + "$";
+    if (copy == temporary)
+        return dos::DosFile::rename(temporary, path);
+    return dos::DosFile::copy(copy, temporary) && dos::DosFile::rename(temporary, path);
 }
 
 } // namespace ldg::recordfile

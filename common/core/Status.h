@@ -14,5 +14,8 @@ inline constexpr int kStatusSaveNotNow = 118;   // "Sichern der Daten momentan n
 // Ours: a year file with more vouchers than a year holds. The first
 // VoucherList::kMaxVouchers are loaded; the rest stay only in the file.
 inline constexpr int kStatusYearFull = 250;
+// Ours: ldg.in held values the program never writes; they took their
+// defaults.
+inline constexpr int kStatusSettingsRepaired = 260;
 
 } // namespace ldg

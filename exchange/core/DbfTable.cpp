@@ -111,8 +111,12 @@ int DbfTable::readDescription(const unsigned char* bytes, long count)
         recordNeeds += field.width;
         ++m_fieldCount;
     }
-    // Fields reaching beyond the record would be read from behind the caller's buffer.
-    if (m_fieldCount > 0 && recordNeeds > m_header.recordLength)
+    // A record too short for its deletion flag and fields would be read from
+    // behind the caller's buffer; a header too short for its descriptors and
+    // end mark would hand out header bytes as records.
+    if (recordNeeds > m_header.recordLength)
+        return kDbfRefused;
+    if (m_header.headerLength < 32 + 32 * m_fieldCount + 1)
         return kDbfRefused;
     if (hasMemo)
         m_memoPath = memoPathOf(m_path);
@@ -143,7 +147,10 @@ std::unique_ptr<DbfTable> dbfOpen(const std::string& path, int& status)
         status = kDbfShortHeader;
         return nullptr;
     }
-    file.close();
+    if (!file.close()) {
+        status = kDbfCloseFailed;
+        return nullptr;
+    }
 
     status = table->readDescription(scratch.get(), got);
     if (status != kDbfOk)
@@ -196,10 +203,7 @@ int dbfCreate(DbfTable& table, bool closeAfterwards)
     // The handle of a file that was never made cannot be closed either.
     if (!table.m_file.isOpen())
         return kDbfCloseFailed;
-    auto fail = [&table] {
-        table.m_file.close();
-        return kDbfWriteFailed;
-    };
+    auto fail = [&table] { return table.m_file.close() ? kDbfWriteFailed : kDbfCloseFailed; };
     table.m_header.recordCount = 0;
     if (!writeAll(table.m_file, &table.m_header, sizeof table.m_header))
         return fail();
@@ -223,8 +227,8 @@ int dbfCreate(DbfTable& table, bool closeAfterwards)
     table.m_headerDirty = true;
     if (table.rewriteHeader() != kDbfOk)
         return fail();
-    if (closeAfterwards)
-        table.m_file.close();
+    if (closeAfterwards && !table.m_file.close())
+        return kDbfCloseFailed;
     return kDbfOk;
 }
 
@@ -247,7 +251,8 @@ int dbfAppendRecord(DbfTable& table, const char* record)
     table.m_header.recordCount = table.m_header.recordCount + 1;
     table.m_headerDirty = true;
     // Closing after every record puts it on the disk before the next one.
-    file.close();
+    if (!file.close())
+        return kDbfAppendCloseFailed;
     file = DosFile::open(table.m_path, DosFile::Access::ReadWrite);
     if (!file.isOpen())
         return kDbfCannotOpen;
@@ -295,9 +300,14 @@ int dbfClose(DbfTable* table)
     if (!table)
         return kDbfRefused;
     int status = kDbfOk;
-    // The files are closed even when the header cannot be written.
+    // The files are closed even when the header cannot be written; the
+    // first failure is reported.
     if (table->m_headerDirty && table->rewriteHeader() != kDbfOk)
         status = kDbfWriteFailed;
+    if (!table->m_file.close() && status == kDbfOk)
+        status = kDbfCloseFailed;
+    if (!table->m_memo.close() && status == kDbfOk)
+        status = kDbfMemoCloseFailed;
     table->clear();
     return status;
 }

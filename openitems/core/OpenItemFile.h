@@ -16,6 +16,11 @@ class ProgressSink;
 // the header keeps its previous values.
 int loadOpenItemList(OpenItemData& data, ProgressSink* sink, const std::string& path);
 
+// For ldg.op missing under its name: the name of a whole copy left beside
+// it by a save that was cut off, or empty; and putting it back in place.
+std::string recoverableOpenItemCopy(const std::string& path);
+bool recoverOpenItemFile(const std::string& copy, const std::string& path);
+
 // Writes header and records, records scrambled when `scrambleRecords`, and
 // then frees the list and clears the open-items-modified flag. The new file
 // is written and flushed beside the old one, then moved into place; the old

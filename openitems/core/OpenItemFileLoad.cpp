@@ -4,6 +4,7 @@
 
 #include "common/core/RecordFile.h"
 #include "common/core/Status.h"
+#include "platform/dos/DosFile.h"
 
 #include <limits>
 
@@ -13,6 +14,9 @@ int loadOpenItemList(OpenItemData& data, ProgressSink* sink, const std::string& 
 {
     OpenItemList& list = data.items();
     list.clear();
+    // A leftover of a save that was cut off.
+    if (dos::DosFile::exists(path))
+        dos::DosFile::remove(path + "$");
     long records = 0;
     // The header is replaced only once its magic is right: a short or
     // foreign one must not number the next capture.
@@ -28,6 +32,16 @@ int loadOpenItemList(OpenItemData& data, ProgressSink* sink, const std::string& 
     if (status != kStatusOk)
         list.clear();
     return status;
+}
+
+std::string recoverableOpenItemCopy(const std::string& path)
+{
+    return recordfile::wholeCopy<OpenItemFileHeader, OpenItem>(path);
+}
+
+bool recoverOpenItemFile(const std::string& copy, const std::string& path)
+{
+    return recordfile::restoreCopy(copy, path);
 }
 
 } // namespace ldg

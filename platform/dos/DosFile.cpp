@@ -2,9 +2,11 @@
 // is done, so a short count always means end of file, a full disk or an error.
 #include "platform/dos/DosFile.h"
 
+#include "platform/dos/DiskFaults.h"
 #include "platform/dos/DosMachine.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,9 +15,53 @@
 namespace ldg::dos {
 namespace {
 
-std::optional<std::string> host(const std::string& dosPath)
+std::string realPath(const std::string& path)
 {
-    return DosMachine::instance().hostPath(dosPath);
+    std::string result;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        result = real;
+        std::free(real);
+    }
+    return result;
+}
+
+// True when the entry, or for a missing one the nearest folder above it,
+// really lies inside the drive's folder: a symbolic link never leads a DOS
+// path off its drive. A link that leads nowhere is refused as well, since
+// creating through it would make its target.
+bool staysOnDrive(const std::string& hostPath, const std::string& driveFolder)
+{
+    const std::string drive = realPath(driveFolder);
+    if (drive.empty())
+        return false;
+    std::string probe = hostPath;
+    std::string real;
+    while ((real = realPath(probe)).empty()) {
+        struct stat st {};
+        if (::lstat(probe.c_str(), &st) == 0)
+            return false;
+        const std::size_t slash = probe.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            return false;
+        probe.resize(slash);
+    }
+    return real == drive || real.rfind(drive + "/", 0) == 0;
+}
+
+// The host path of a DOS path that stays on its drive. With `entryReplaced`
+// only the folder must: the entry itself is about to be removed and made anew.
+std::optional<std::string> host(const std::string& dosPath, bool entryReplaced = false)
+{
+    const DosMachine& machine = DosMachine::instance();
+    auto absolute = machine.absolutePath(dosPath);
+    auto path = absolute ? machine.hostPath(*absolute) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    const std::size_t slash = path->rfind('/');
+    const std::string checked = entryReplaced && slash != std::string::npos ? path->substr(0, slash) : *path;
+    if (!staysOnDrive(checked, machine.driveFolder((*absolute)[0])))
+        return std::nullopt;
+    return path;
 }
 
 bool isRegularFile(const std::string& hostPath)
@@ -34,6 +80,18 @@ mode_t creationMode(const std::string& hostPath)
     for (char& c : ext)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return ext == "exe" || ext == "com" ? 0755 : 0644;
+}
+
+// Flushes the folder's entries, so that a rename survives a power cut.
+void syncFolderOf(const std::string& hostPath)
+{
+    const std::size_t slash = hostPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : hostPath.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -70,6 +128,18 @@ DosFile DosFile::create(const std::string& dosPath)
     if (::stat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return DosFile();
     return DosFile(::open(path->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, creationMode(*path)));
+}
+
+DosFile DosFile::createNew(const std::string& dosPath)
+{
+    auto path = host(dosPath, true);
+    if (!path)
+        return DosFile();
+    // Whatever a name of ours holds is a leftover: a file or a planted link.
+    struct stat st {};
+    if (::lstat(path->c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(path->c_str());
+    return DosFile(::open(path->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
 }
 
 long DosFile::read(void* buffer, std::size_t count)
@@ -126,12 +196,18 @@ long DosFile::size()
 
 bool DosFile::flush() { return m_fd >= 0 && ::fsync(m_fd) == 0; }
 
-void DosFile::close()
+bool DosFile::close()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    if (m_fd < 0)
+        return true;
+    const int result = ::close(m_fd);
+    m_fd = -1;
+    int& closesLeft = diskFaults().closesBeforeFailure;
+    if (closesLeft == 0)
+        return false;
+    if (closesLeft > 0)
+        --closesLeft;
+    return result == 0;
 }
 
 bool DosFile::exists(const std::string& dosPath)
@@ -180,22 +256,39 @@ bool DosFile::link(const std::string& from, const std::string& to)
 {
     auto source = host(from);
     auto target = host(to);
-    return source && target && isRegularFile(*source) &&
+    return source && target && !diskFaults().noHardLinks && isRegularFile(*source) &&
            ::link(source->c_str(), target->c_str()) == 0;
+}
+
+bool DosFile::copy(const std::string& from, const std::string& to)
+{
+    DosFile source = open(from);
+    DosFile target = createNew(to);
+    if (!source.isOpen() || !target.isOpen())
+        return false;
+    char buffer[65536];
+    long got = 0;
+    while ((got = source.read(buffer, sizeof buffer)) > 0) {
+        if (target.write(buffer, static_cast<std::size_t>(got)) != got)
+            return false;
+    }
+    return got == 0 && target.flush() && target.close();
 }
 
 bool DosFile::writeWhole(const std::string& dosPath, const void* bytes, std::size_t count)
 {
     const std::string temporary = dosPath + "$";
-    DosFile file = create(temporary);
+    DosFile file = createNew(temporary);
     if (!file.isOpen())
         return false;
-    bool ok = file.write(bytes, count) == static_cast<long>(count) && file.flush();
-    file.close();
-    if (!ok || !replace(temporary, dosPath)) {
+    const bool ok = file.write(bytes, count) == static_cast<long>(count) && file.flush();
+    const bool closed = file.close();
+    if (!ok || !closed || !replace(temporary, dosPath)) {
         remove(temporary);
         return false;
     }
+    if (auto path = host(dosPath))
+        syncFolderOf(*path);
     return true;
 }
 
@@ -203,17 +296,17 @@ bool DosFile::replaceKeepingBackup(const std::string& temporary, const std::stri
                                    const std::string& backup)
 {
     remove(backup);
-    bool movedAway = false;
-    if (exists(dosPath) && !link(dosPath, backup)) {
-        if (!rename(dosPath, backup))
-            return false;
-        movedAway = true;
+    // The previous file keeps its name until the new one takes it over in
+    // one step: where the disk cannot link, the backup is a copy.
+    if (exists(dosPath) && !link(dosPath, backup) && !copy(dosPath, backup)) {
+        remove(backup);
+        return false;
     }
-    if (replace(temporary, dosPath))
-        return true;
-    if (movedAway)
-        rename(backup, dosPath);
-    return false;
+    if (!replace(temporary, dosPath))
+        return false;
+    if (auto path = host(dosPath))
+        syncFolderOf(*path);
+    return true;
 }
 
 int fileExists(const std::string& dosPath)

@@ -1,6 +1,8 @@
 // DosFile: a file handle on a DOS path of the emulated PC (see DosMachine),
 // with the open/create/read/write/seek/close semantics the program relies on,
-// plus the whole-file operations rename, remove, exists and size.
+// plus the whole-file operations rename, remove, exists and size. A path
+// whose real place (through symbolic links) is off its drive's folder names
+// no file.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +29,10 @@ public:
     // Creates the file, or truncates it when it exists; opened for reading and
     // writing. Program files (".exe", ".com") are made runnable on the host.
     static DosFile create(const std::string& dosPath);
+    // Creates a file of our own (a temporary): whatever is left under the
+    // name is removed first, and the new file is made exclusively, never
+    // through a symbolic link.
+    static DosFile createNew(const std::string& dosPath);
 
     bool isOpen() const { return m_fd >= 0; }
     // Bytes read (0 at the end), or -1 on error.
@@ -38,7 +44,8 @@ public:
     long size();
     // Flushes the data to the disk; false on failure.
     bool flush();
-    void close();
+    // False when the data may not have reached the disk; true when nothing was open.
+    bool close();
 
     static bool exists(const std::string& dosPath);
     // Size in bytes, or -1 when the file cannot be opened.
@@ -50,13 +57,15 @@ public:
     static bool replace(const std::string& from, const std::string& to);
     // Makes `to` a second name of `from` (both stay); false where the disk cannot.
     static bool link(const std::string& from, const std::string& to);
+    // Copies `from` to a new file `to`, flushed and closed.
+    static bool copy(const std::string& from, const std::string& to);
     // Replaces the whole content of a file: written beside it as name + "$",
     // flushed, then moved over it. A failure leaves the old file whole.
     static bool writeWhole(const std::string& dosPath, const void* bytes, std::size_t count);
     // Puts a finished `temporary` in the place of `dosPath`, whose previous
-    // file becomes `backup` (an older backup is deleted). Where the disk
-    // cannot link, the previous file is moved away and moved back on
-    // failure, so `dosPath` names a whole file either way.
+    // file becomes `backup` (an older backup is deleted): a second name, or
+    // a copy where the disk cannot link. `dosPath` names a whole file, old
+    // or new, at every moment; the folder is flushed after the rename.
     static bool replaceKeepingBackup(const std::string& temporary, const std::string& dosPath,
                                      const std::string& backup);
 

@@ -3,6 +3,7 @@
 #include "platform/help/HelpDocument.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 
@@ -127,7 +128,10 @@ private:
             ++k;
         if (k == 0 || k + 1 >= l.size() || l[k] != '.' || l[k + 1] != ' ')
             return false;
-        number = std::stoi(l.substr(0, k));
+        // A number too long for an int is no item of any list: it is
+        // reported as a wrong item, never thrown out of the reader.
+        if (std::from_chars(l.data(), l.data() + k, number).ec != std::errc())
+            number = -1;
         return true;
     }
 

@@ -113,6 +113,8 @@ enum : int {
     NotSortedForPrint = 203,
     YearFull = 251,       // ours
     RenumberRange = 252,  // ours
+    SettingsRepaired = 260, // ours
+    RecoverYearCopy = 261,  // ours
     // Captions of the voucher dialog
     VoucherEntryCaption = 15,
     VoucherChangeCaption = 16,

@@ -6,10 +6,18 @@
 namespace ldg {
 namespace {
 
-// Truncates toward zero after rounding away what a float cannot hold exactly.
+// No sheet is longer than 100 m: lengths beyond stay far inside an int, so
+// the page flows can add and multiply them without overflow.
+constexpr double kLongestLength = 1000000.0;
+
+// Truncates toward zero after rounding away what a float cannot hold
+// exactly. Values no page has (and NaN) never reach the conversion.
 int truncated(double value)
 {
-    return static_cast<int>(std::trunc(std::round(value * 1000.0) / 1000.0));
+    if (std::isnan(value))
+        return 0;
+    const double clamped = std::clamp(value, -kLongestLength, kLongestLength);
+    return static_cast<int>(std::trunc(std::round(clamped * 1000.0) / 1000.0));
 }
 
 } // namespace

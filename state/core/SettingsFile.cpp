@@ -7,6 +7,7 @@
 #include "state/core/PrintOptions.h"
 #include "state/core/ProgramSettings.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace ldg {
@@ -16,6 +17,64 @@ ProgramSettings& programSettings()
     static ProgramSettings settings{};
     return settings;
 }
+
+namespace {
+
+// Every value of the record within what the program itself writes; one
+// that is not (a damaged or foreign file) takes the value of a missing
+// ldg.in, or the print default. True when nothing had to change.
+bool repairValues(ProgramSettings& s)
+{
+    bool whole = true;
+    auto text = [&whole](char* field, std::size_t size) {
+        if (std::memchr(field, 0, size) == nullptr) {
+            field[size - 1] = '\0';
+            whole = false;
+        }
+    };
+    text(s.name, sizeof s.name);
+    text(s.firstName, sizeof s.firstName);
+    text(s.street, sizeof s.street);
+    text(s.country, sizeof s.country);
+    text(s.postcode, sizeof s.postcode);
+    text(s.town, sizeof s.town);
+    text(s.telephone, sizeof s.telephone);
+    text(s.fax, sizeof s.fax);
+    text(s.vatDefault, sizeof s.vatDefault);
+    text(s.oldPassword, sizeof s.oldPassword);
+    text(s.taxNumber, sizeof s.taxNumber);
+    text(s.printFontName, sizeof s.printFontName);
+    text(s.passwordHash, sizeof s.passwordHash);
+
+    auto number = [&whole](auto& field, auto fallback, bool valid) {
+        if (!valid) {
+            field = fallback;
+            whole = false;
+        }
+    };
+    auto flag = [&number](LeI16& field) { number(field, int16_t{0}, field == 0 || field == 1); };
+    flag(s.scrambleData);
+    flag(s.sortAscending);
+    flag(s.showZeroAmounts);
+    flag(s.expensesInRed);
+    flag(s.monthLines);
+    flag(s.printAccount);
+    number(s.sortKind, int16_t{0}, s.sortKind >= 0 && s.sortKind <= 2);
+    const PrintOptions defaults;
+    number(s.printFontSize, defaults.fontSize, s.printFontSize >= 1 && s.printFontSize <= kMaxPrintFontSize);
+    number(s.copies, defaults.copies, s.copies >= 1);
+    // The print dialog reads at most 7 characters: no value it stores is
+    // larger than 9999999, and none is NaN or infinite.
+    auto length = [](float cm) { return std::isfinite(cm) && std::fabs(cm) <= kMaxPrintValue; };
+    number(s.printLeftMargin, defaults.leftMargin, length(s.printLeftMargin));
+    number(s.printTopMargin, defaults.topMargin, length(s.printTopMargin));
+    number(s.printableLength, defaults.printableLength, length(s.printableLength));
+    number(s.printLineSpacing, defaults.lineSpacing,
+           length(s.printLineSpacing) && s.printLineSpacing > 0.0f);
+    return whole;
+}
+
+} // namespace
 
 int loadSettings(ProgramSettings& settings, PrintOptions& print, const std::string& path)
 {
@@ -30,8 +89,10 @@ int loadSettings(ProgramSettings& settings, PrintOptions& print, const std::stri
     if (got < 0)
         got = 0;
     unscrambleBlock(&settings, static_cast<std::size_t>(got));
+    const bool valuesKept = repairValues(settings);
     print.copyFrom(settings);
-    return kStatusOk;
+    const bool whole = valuesKept && got == static_cast<long>(sizeof settings);
+    return whole ? kStatusOk : kStatusSettingsRepaired;
 }
 
 int saveSettings(ProgramSettings& settings, const PrintOptions& print, const std::string& path)

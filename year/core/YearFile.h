@@ -17,10 +17,17 @@ std::string yearFileBaseName(int year);
 // and tells whether that file can be opened for reading.
 bool yearFileName(YearData& data, int year);
 
-// Replaces header and vouchers with the file's. On failure no voucher is left
+// Replaces header and vouchers with the file's; a leftover of a save that
+// was cut off (name + "$") is removed. On failure no voucher is left
 // and the header is zero. A file with more vouchers than a year holds loads
 // the first ones and returns kStatusYearFull.
 int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path);
+
+// For a year file missing under its name: the name of a whole copy left
+// beside it by a save that was cut off (see recordfile::wholeCopy), or empty.
+std::string recoverableYearCopy(const std::string& path);
+// Puts that copy under the year file's name again.
+bool recoverYearFile(const std::string& copy, const std::string& path);
 
 // Writes header and vouchers, records scrambled when `scrambleRecords`. The
 // new file is written and flushed beside the old one and then moved into

@@ -3,6 +3,7 @@
 
 #include "common/core/RecordFile.h"
 #include "common/core/Status.h"
+#include "platform/dos/DosFile.h"
 #include "year/core/YearData.h"
 
 namespace ldg {
@@ -11,6 +12,8 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
 {
     VoucherList& list = data.vouchers();
     list.clear();
+    if (dos::DosFile::exists(path))
+        dos::DosFile::remove(path + "$");
     long records = 0;
     const int status = recordfile::readRecords<YearHeader, Voucher>(
         path, sink, 64, VoucherList::kMaxVouchers, data.header(), records, [&list](const Voucher& voucher) {
@@ -27,6 +30,16 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
         return status;
     }
     return records > VoucherList::kMaxVouchers ? kStatusYearFull : kStatusOk;
+}
+
+std::string recoverableYearCopy(const std::string& path)
+{
+    return recordfile::wholeCopy<YearHeader, Voucher>(path);
+}
+
+bool recoverYearFile(const std::string& copy, const std::string& path)
+{
+    return recordfile::restoreCopy(copy, path);
 }
 
 } // namespace ldg

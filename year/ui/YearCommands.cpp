@@ -12,6 +12,7 @@
 #include "common/ui/FrameProgressSink.h"
 #include "common/ui/YesNoDialog.h"
 #include "platform/qt/ControlMessages.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModuleResources.h"
 #include "platform/qt/ResourceModule.h"
@@ -38,6 +39,26 @@ void showError(FrameHost& host, int status)
     errorBox(host.window().hWindow, programInstance(), status, "Ledgora");
 }
 
+// A year file missing under its name while a whole copy lies beside it
+// (a save cut off by a power cut on a disk that lost the rename): offered
+// to be put back. True when the file is there again.
+bool recoverYear(FrameHost& host)
+{
+    const std::string path = host.year().path();
+    const std::string copy = recoverableYearCopy(path);
+    if (copy.empty())
+        return false;
+    const auto question = loadString(programInstance(), str::RecoverYearCopy);
+    if (!question ||
+        messageBox(host.window().hWindow, *question, "Ledgora", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES)
+        return false;
+    if (!recoverYearFile(copy, path)) {
+        showError(host, str::WriteError);
+        return false;
+    }
+    return true;
+}
+
 // New and changed vouchers of the year take the stored order; the loaded
 // ones keep the keys and places they were saved with.
 void takeStoredSortOrder(YearData& year)
@@ -51,7 +72,7 @@ void openYearCommand(FrameHost& host)
 {
     const int current = currentLocalTime().year;
     TYearChoiceDialog dialog(&host.window(), dlg::OpenYear, ctl::openYear::Years, current - 25, 51, 25, [&host](int year) {
-        if (!yearFileName(host.year(), year)) {
+        if (!yearFileName(host.year(), year) && !recoverYear(host)) {
             showError(host, str::YearMissing);
             return false;
         }

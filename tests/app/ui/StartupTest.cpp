@@ -3,6 +3,7 @@
 // frame's placement follows "ldg.ini"; month names and menus are loaded.
 #include "support/StartedProgramFixture.h"
 
+#include "common/core/Scramble.h"
 #include "common/ui/MonthNames.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Menu.h"
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace ldg::test {
@@ -64,6 +66,24 @@ TEST_F(StartedProgramTest, MissingSettingsFileShowsMessage55AndOneCopy)
     EXPECT_EQ(a.settingsPath(), "C:\\LDG\\ldg.in");
     EXPECT_EQ(a.helpPath(), "C:\\LDG\\ldg.hlp");
     EXPECT_EQ(a.openItemsPath(), "C:\\LDG\\ldg.op");
+    EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(StartedProgramTest, DamagedSettingsAreReportedOnceAndTakeTheirDefaults)
+{
+    writeSettings();
+    std::string bytes = pc->readHostFile("c/ldg/ldg.in");
+    unscrambleBlock(bytes.data(), bytes.size());
+    const float margin = 3e7f;
+    std::memcpy(&bytes[368], &margin, sizeof margin);
+    scrambleBlock(bytes.data(), bytes.size());
+    pc->writeHostFile("c/ldg/ldg.in", bytes);
+    script().answerMessageBox(plat::IDOK);
+    start();
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_EQ(boxTexts()[0], "Achtung!\nDatei LDG.IN ist besch\xE4" "digt!\nUng\xFC" "ltige Programmeinstellungen "
+                             "wurden auf ihre Vorgaben gesetzt.\nBitte pr\xFC" "fen Sie Einstellungen und Druckoptionen.");
+    EXPECT_EQ(printOptions().leftMargin, 1.0f);
     EXPECT_TRUE(unanswered.empty());
 }
 

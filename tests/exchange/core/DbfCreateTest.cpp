@@ -7,6 +7,7 @@
 #include "common/core/Clock.h"
 #include "exchange/core/DbfStatus.h"
 #include "exchange/core/DbfTable.h"
+#include "platform/dos/DiskFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,47 @@ TEST_F(DbfCreateTest, AppendedRecordWhoseHeaderCannotFollowFailsTheClose)
     EXPECT_TRUE(table.isHeaderDirty());
     EXPECT_EQ(dbfClose(&table), kDbfWriteFailed);
     EXPECT_EQ(dbfClose(static_cast<DbfTable*>(nullptr)), kDbfRefused);
+}
+
+TEST_F(DbfCreateTest, FailedClosesAreReported)
+{
+    struct Case {
+        const char* what;
+        int closesBeforeFailure; // counted from the open
+        int append;
+        int close;
+    };
+    // Open closes its first look at the file; append closes the table once.
+    const Case cases[] = {
+        {"table file at close", 1, kDbfOk, kDbfCloseFailed},
+        {"memo file at close", 2, kDbfOk, kDbfMemoCloseFailed},
+        // The record is counted, but its header can no longer follow.
+        {"table file after an appended record", 0, kDbfAppendCloseFailed, kDbfWriteFailed},
+    };
+    for (const Case& c : cases) {
+        DbfTable made;
+        made.setPath(kPath);
+        made.setVersion(0x83);
+        made.addField(DbfField::make("NOTIZ", 'M', 10, 0));
+        ASSERT_EQ(dbfCreate(made, true), kDbfOk);
+        pc.writeHostFile("c/ldg/ldg.dbt", std::string(512, '\0'));
+        int status = 0;
+        auto table = dbfOpen(kPath, status);
+        ASSERT_TRUE(table) << c.what;
+        ASSERT_TRUE(table->isMemoOpen()) << c.what;
+        std::string record(static_cast<std::size_t>(table->recordLength()), ' ');
+        dos::diskFaults().closesBeforeFailure = c.closesBeforeFailure;
+        EXPECT_EQ(dbfAppendRecord(*table, record.data()), c.append) << c.what;
+        if (c.append != kDbfOk)
+            dos::diskFaults().closesBeforeFailure = -1;
+        EXPECT_EQ(dbfClose(table), c.close) << c.what;
+        dos::diskFaults().closesBeforeFailure = -1;
+    }
+    dos::diskFaults().closesBeforeFailure = 0;
+    int status = 0;
+    EXPECT_FALSE(dbfOpen(kPath, status));
+    EXPECT_EQ(status, kDbfCloseFailed);
+    dos::diskFaults().closesBeforeFailure = -1;
 }
 
 TEST_F(DbfCreateTest, FullTableTakesNoMoreRecords)

@@ -199,7 +199,8 @@ TEST_F(OpenItemFailedSaveTest, DiskFullHalfWay)
 {
     {
         test::FileSizeLimit limit(100000);
-        EXPECT_EQ(save(true), kStatusWriteError);
+        // With the option switched off since: the header's flag stays as it is.
+        EXPECT_EQ(save(false), kStatusWriteError);
     }
     expectNothingChanged();
     EXPECT_EQ(file("~"), backup);
@@ -212,7 +213,7 @@ TEST_F(OpenItemFailedSaveTest, BackupInTheWay)
 {
     std::filesystem::remove(pc.host(std::string(kHostFile) + "~"));
     std::filesystem::create_directories(pc.host(std::string(kHostFile) + "~"));
-    EXPECT_EQ(save(true), kStatusWriteError);
+    EXPECT_EQ(save(false), kStatusWriteError);
     expectNothingChanged();
     std::filesystem::remove(pc.host(std::string(kHostFile) + "~"));
     EXPECT_EQ(save(true), kStatusOk);
@@ -220,7 +221,7 @@ TEST_F(OpenItemFailedSaveTest, BackupInTheWay)
 
 TEST_F(OpenItemFailedSaveTest, MissingFolder)
 {
-    EXPECT_EQ(saveOpenItemList(data, &sink, "C:\\NICHTDA\\LDG.OP", true), kStatusWriteError);
+    EXPECT_EQ(saveOpenItemList(data, &sink, "C:\\NICHTDA\\LDG.OP", false), kStatusWriteError);
     expectNothingChanged();
     EXPECT_EQ(file("~"), backup);
 }

@@ -1,3 +1,4 @@
+#include "platform/dos/DiskFaults.h"
 #include "platform/dos/DosFile.h"
 #include "support/TempPc.h"
 
@@ -70,4 +71,75 @@ TEST(DosFile, RenameReplaceLinkAndRemove)
     EXPECT_TRUE(DosFile::rename("C:\\LDG.93", "C:\\LDG.94"));
     EXPECT_FALSE(DosFile::exists("C:\\LDG.93"));
     EXPECT_TRUE(DosFile::exists("C:\\LDG.94"));
+}
+
+
+TEST(DosFile, ReplacingKeepsTheOldFileUnderItsNameWithAndWithoutLinks)
+{
+    for (bool links : {true, false}) {
+        TempPc pc;
+        ldg::dos::diskFaults().noHardLinks = !links;
+        pc.writeHostFile("c/ldg.93", "alt");
+        pc.writeHostFile("c/ldg.93~", "uralt");
+        pc.writeHostFile("c/ldg.93$", "neu");
+        EXPECT_TRUE(DosFile::replaceKeepingBackup("C:\\LDG.93$", "C:\\LDG.93", "C:\\LDG.93~")) << links;
+        EXPECT_EQ(pc.readHostFile("c/ldg.93"), "neu") << links;
+        EXPECT_EQ(pc.readHostFile("c/ldg.93~"), "alt") << links;
+        EXPECT_FALSE(DosFile::exists("C:\\LDG.93$")) << links;
+        // A new file without a previous one gets no backup.
+        pc.writeHostFile("c/ldg.op$", "eins");
+        EXPECT_TRUE(DosFile::replaceKeepingBackup("C:\\LDG.OP$", "C:\\LDG.OP", "C:\\LDG.OP~")) << links;
+        EXPECT_EQ(pc.readHostFile("c/ldg.op"), "eins") << links;
+        EXPECT_FALSE(DosFile::exists("C:\\LDG.OP~")) << links;
+    }
+    ldg::dos::diskFaults().noHardLinks = false;
+}
+
+TEST(DosFile, AFailedCloseIsReportedAndTheSaveKeepsTheOldFile)
+{
+    TempPc pc;
+    pc.writeHostFile("c/ldg.in", "alt");
+    DosFile file = DosFile::create("C:\\NEU.TXT");
+    ASSERT_TRUE(file.isOpen());
+    ldg::dos::diskFaults().closesBeforeFailure = 0;
+    EXPECT_FALSE(file.close());
+    EXPECT_FALSE(DosFile::writeWhole("C:\\LDG.IN", "neu", 3));
+    ldg::dos::diskFaults().closesBeforeFailure = -1;
+    EXPECT_TRUE(file.close()); // nothing open any more
+    EXPECT_EQ(pc.readHostFile("c/ldg.in"), "alt");
+    EXPECT_FALSE(DosFile::exists("C:\\LDG.IN$"));
+    EXPECT_TRUE(DosFile::writeWhole("C:\\LDG.IN", "neu", 3));
+    EXPECT_EQ(pc.readHostFile("c/ldg.in"), "neu");
+}
+
+TEST(DosFile, SymbolicLinksNeverLeadOffTheDrive)
+{
+    TempPc pc;
+    const std::string outside = pc.host("outside");
+    std::filesystem::create_directories(outside);
+    pc.writeHostFile("outside/geheim", "geheim");
+    std::filesystem::create_directories(pc.host("c/ldg"));
+    std::filesystem::create_symlink(outside + "/geheim", pc.host("c/ldg/ldg.gr"));
+    std::filesystem::create_symlink(outside, pc.host("c/fremd"));
+    std::filesystem::create_symlink(outside + "/neu", pc.host("c/ldg/ldg.93$"));
+    pc.writeHostFile("c/ldg/ldg.93", "alt");
+    std::filesystem::create_symlink(pc.host("c/ldg/ldg.93"), pc.host("c/ldg/ldg.op$"));
+
+    EXPECT_FALSE(DosFile::open("C:\\LDG\\LDG.GR").isOpen());
+    EXPECT_FALSE(DosFile::exists("C:\\LDG\\LDG.GR"));
+    EXPECT_FALSE(DosFile::create("C:\\FREMD\\NEU").isOpen());
+    EXPECT_FALSE(DosFile::create("C:\\LDG\\LDG.93$").isOpen()); // a link to nowhere outside
+    EXPECT_FALSE(std::filesystem::exists(outside + "/neu"));
+
+    // A temporary is made afresh: a link planted under its name is removed,
+    // never written through, wherever it points.
+    EXPECT_TRUE(DosFile::writeWhole("C:\\LDG\\LDG.OP", "posten", 6));
+    EXPECT_EQ(pc.readHostFile("c/ldg/ldg.93"), "alt");
+    EXPECT_EQ(pc.readHostFile("c/ldg/ldg.op"), "posten");
+    DosFile file = DosFile::createNew("C:\\LDG\\LDG.93$");
+    ASSERT_TRUE(file.isOpen());
+    file.close();
+    EXPECT_FALSE(std::filesystem::is_symlink(pc.host("c/ldg/ldg.93$")));
+    EXPECT_FALSE(std::filesystem::exists(outside + "/neu"));
+    EXPECT_EQ(pc.readHostFile("outside/geheim"), "geheim");
 }

@@ -93,6 +93,9 @@ TEST(HelpDocument, RefusesFaultyTopics)
         {"Title: A\nKeyword: a\n\n## a\nb\n", "x:4: a sub-heading has one line"},
         {"Title: A\nKeyword: a\n\n1. a\n3. b\n", "x:5: expected item 2. "},
         {"Title: A\nKeyword: a\n\n2. a\n", "x:4: a numbered list starts with 1."},
+        // Numbers too long for an int are wrong items, not a thrown exception.
+        {"Title: A\nKeyword: a\n\n99999999999. a\n", "x:4: a numbered list starts with 1."},
+        {"Title: A\nKeyword: a\n\n1. a\n4294967298. b\n", "x:5: expected item 2. "},
         {"Title: A\nKeyword: a\n\n- a\nb\n", "x:5: every line of a list starts with \"- \""},
         {"Title: A\nKeyword: a\n\nein * Stern\n", "x:4: a single * must be written \\*"},
         {"Title: A\nKeyword: a\n\n**offen\n", "x:4: bold not closed, empty or holding a link"},
@@ -117,6 +120,13 @@ TEST(HelpDocument, RefusesFaultyTopics)
     EXPECT_EQ(errors[1], "exactly one topic must be marked \"Contents: yes\", found 0");
     EXPECT_EQ(errors[2], "a: link to missing topic \"Fehlt\"");
     EXPECT_EQ(errors[3], "b: links to itself");
+}
+
+TEST(HelpDocument, ADamagedHelpFileIsReportedNotThrown)
+{
+    std::vector<std::string> errors;
+    EXPECT_FALSE(readHelpFile("LDGHLP 1\n@@TOPIC a\n\n6666666666. \n", errors).has_value());
+    EXPECT_FALSE(errors.empty());
 }
 
 TEST(HelpDocument, TheProgramsHelpFileHasEveryKeywordItsDialogsPass)

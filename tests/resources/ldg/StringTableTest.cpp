@@ -185,6 +185,10 @@ const Text kTexts[] = {
     {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nBitte teilen Sie den Jahrgang auf."},
     {251, "Der Jahrgang ist voll!\nEin Jahrgang kann höchstens 32767 Belege aufnehmen."},
     {252, "Die neuen Belegnummern müssen zwischen 1 und 32767 liegen!\nBitte Start-Nr. oder Schrittweite ändern."},
+    // Ours: an ldg.in with values the program never writes.
+    {260, "Achtung!\nDatei LDG.IN ist beschädigt!\nUngültige Programmeinstellungen wurden auf ihre Vorgaben gesetzt.\nBitte prüfen Sie Einstellungen und Druckoptionen."},
+    // Ours: a year file missing beside a whole copy of it.
+    {261, "Die Jahrgangsdatei fehlt, daneben liegt aber eine vollständige Kopie!\nSoll der Jahrgang aus dieser Kopie wiederhergestellt werden?"},
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace ldg {
 namespace {
 
@@ -55,6 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{10, 4.7f, 2.3f, 0.9f, 0.0f, 40, 35, 10, 470, 230, 36, 0},
         // Toward zero also below zero.
         GeometryCase{10, -0.25f, -2.1f, 1.0f, -1.0f, 35, 35, 10, -25, -210, 35, -100}));
+
+TEST(PageGeometryTest, ValuesNoPageHasStayInsideTheSheetsRange)
+{
+    PrintOptions o;
+    o.leftMargin = 3e7f;
+    o.topMargin = -std::numeric_limits<float>::infinity();
+    o.lineSpacing = std::numeric_limits<float>::quiet_NaN();
+    o.printableLength = 9999999.0f;
+    PageGeometry g = pageGeometry(o, 254, 11, 2100, 2970);
+    EXPECT_EQ(g.left, 1000000);
+    EXPECT_EQ(g.top, -1000000);
+    EXPECT_EQ(g.lineHeight, 0);
+    EXPECT_EQ(g.limit, 1000000);
+    o.lineSpacing = 9999999.0f;
+    g = pageGeometry(o, 254, 11, 2100, 2970);
+    EXPECT_EQ(g.lineHeight, 1000000);
+    EXPECT_GT(g.bodyLimit(0), 0); // the foot's room is computed without overflow
+}
 
 TEST(PageGeometryTest, RightAlignedTextEndsAtTheColumnsEnd)
 {

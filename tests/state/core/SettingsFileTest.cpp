@@ -1,4 +1,5 @@
 #include "common/core/Scramble.h"
+#include "common/core/Status.h"
 #include "platform/dos/DosFile.h"
 #include "state/core/Password.h"
 #include "state/core/PrintOptions.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace ldg;
 
@@ -30,6 +33,8 @@ std::string olderSettingsFile()
     std::memcpy(&bytes[300], "Times New Roman", 15);
     const unsigned char two[4] = {0x00, 0x00, 0x00, 0x40}; // 2.0f
     std::memcpy(&bytes[368], two, 4);     // left margin
+    const unsigned char one[4] = {0x00, 0x00, 0x80, 0x3F}; // 1.0f
+    std::memcpy(&bytes[364], one, 4);     // line spacing
     bytes[384] = 3;                       // copies
     bytes[386] = 2;                       // sort by account
     bytes[388] = 1;                       // ascending
@@ -114,8 +119,73 @@ TEST(SettingsFile, ShortFileLeavesTheRestZero)
     pc.writeHostFile("c/ldg/ldg.in", bytes);
     ProgramSettings s;
     PrintOptions print;
-    ASSERT_EQ(loadSettings(s, print, kPath), 1);
+    // Cut off: what is there is kept, the missing print values take their
+    // defaults, and the program says so.
+    ASSERT_EQ(loadSettings(s, print, kPath), kStatusSettingsRepaired);
     EXPECT_STREQ(s.name, "Mustermann");
     EXPECT_EQ(s.postcode[0], '\0');
-    EXPECT_EQ(s.copies, 0);
+    EXPECT_EQ(s.copies, 1);
+    EXPECT_EQ(print.lineSpacing, 1.0f);
+    EXPECT_EQ(print.fontSize, 14);
+}
+
+TEST(SettingsFile, ValuesTheProgramNeverWritesTakeTheirDefaults)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::string bytes;
+    };
+    auto f32 = [](float value) {
+        std::string b(4, '\0');
+        std::memcpy(b.data(), &value, 4);
+        return b;
+    };
+    auto i16 = [](int value) { return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; };
+    const Case cases[] = {
+        {"left margin 3e7 cm", 368, f32(3e7f)},
+        {"NaN line spacing", 364, f32(nan)},
+        {"line spacing 0", 364, f32(0.0f)},
+        {"infinite top margin", 372, f32(-inf)},
+        {"printable length -1e8", 380, f32(-1e8f)},
+        {"font size 0", 298, i16(0)},
+        {"font size 3000", 298, i16(3000)},
+        {"copies -2", 384, i16(-2)},
+        {"sort kind 7", 386, i16(7)},
+        {"scramble flag 2", 296, i16(2)},
+        {"name without its end", 0, std::string(48, 'x')},
+        {"hash without its end", 398, std::string(248, 'h')},
+    };
+    for (const Case& c : cases) {
+        test::TempPc pc;
+        std::string bytes = olderSettingsFile();
+        unscrambleBlock(bytes.data(), bytes.size());
+        bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        scrambleBlock(bytes.data(), bytes.size());
+        pc.writeHostFile("c/ldg/ldg.in", bytes);
+        ProgramSettings s;
+        PrintOptions print;
+        EXPECT_EQ(loadSettings(s, print, kPath), kStatusSettingsRepaired) << c.what;
+        // The damaged value took its default; the others are as stored.
+        EXPECT_TRUE(std::isfinite(print.leftMargin) && print.leftMargin <= kMaxPrintValue) << c.what;
+        EXPECT_TRUE(print.lineSpacing > 0.0f && print.lineSpacing <= kMaxPrintValue) << c.what;
+        EXPECT_TRUE(std::isfinite(print.topMargin) && std::isfinite(print.printableLength)) << c.what;
+        EXPECT_TRUE(print.fontSize >= 1 && print.fontSize <= kMaxPrintFontSize) << c.what;
+        EXPECT_GE(print.copies, 1) << c.what;
+        EXPECT_TRUE(s.sortKind >= 0 && s.sortKind <= 2) << c.what;
+        EXPECT_TRUE(s.scrambleData == 0 || s.scrambleData == 1) << c.what;
+        EXPECT_LT(strnlen(s.name, sizeof s.name), sizeof s.name) << c.what;
+        EXPECT_LT(strnlen(s.passwordHash, sizeof s.passwordHash), sizeof s.passwordHash) << c.what;
+        EXPECT_STREQ(s.postcode, "12345") << c.what;
+        EXPECT_EQ(s.sortAscending, 1) << c.what;
+    }
+    // The sound file is loaded as it is.
+    test::TempPc pc;
+    pc.writeHostFile("c/ldg/ldg.in", olderSettingsFile());
+    ProgramSettings s;
+    PrintOptions print;
+    EXPECT_EQ(loadSettings(s, print, kPath), kStatusOk);
+    EXPECT_EQ(print.leftMargin, 2.0f);
 }

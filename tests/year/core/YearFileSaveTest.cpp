@@ -6,6 +6,7 @@
 #include "support/YearBytes.h"
 
 #include "common/core/Status.h"
+#include "platform/dos/DiskFaults.h"
 #include "state/core/ProcessState.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
@@ -182,16 +183,49 @@ TEST_F(YearSaveTest, DiskFullHalfWayLeavesThePreviousFileWhole)
 
     addMany(2000); // 340 000 bytes of records
     year.setModified(true);
+    const std::string before = memoryImage();
     {
         test::FileSizeLimit limit(100000);
-        EXPECT_EQ(save(true), kStatusWriteError);
+        // With the option switched off since: memory keeps its flag too.
+        EXPECT_EQ(save(false), kStatusWriteError);
     }
+    EXPECT_EQ(memoryImage(), before);
     EXPECT_EQ(file(), previous);
     EXPECT_EQ(file("~"), backup);
     EXPECT_FALSE(exists("$"));
     EXPECT_TRUE(year.isModified());
     ASSERT_EQ(save(true), kStatusOk); // and the next save works
     EXPECT_EQ(file().size(), 1038u + 2003 * 170);
+}
+
+TEST_F(YearSaveTest, AFailedCloseIsAWriteErrorAndLeavesThePreviousFileWhole)
+{
+    addMany(3);
+    ASSERT_EQ(save(true), kStatusOk);
+    const std::string previous = file();
+    addMany(2);
+    year.setModified(true);
+    const std::string before = memoryImage();
+    dos::diskFaults().closesBeforeFailure = 0;
+    EXPECT_EQ(save(false), kStatusWriteError);
+    dos::diskFaults().closesBeforeFailure = -1;
+    EXPECT_EQ(memoryImage(), before);
+    EXPECT_EQ(file(), previous);
+    EXPECT_FALSE(exists("$"));
+    EXPECT_TRUE(year.isModified());
+}
+
+TEST_F(YearSaveTest, WithoutHardLinksTheBackupIsACopy)
+{
+    addMany(3);
+    ASSERT_EQ(save(true), kStatusOk);
+    const std::string previous = file();
+    addMany(2);
+    dos::diskFaults().noHardLinks = true;
+    EXPECT_EQ(save(true), kStatusOk);
+    dos::diskFaults().noHardLinks = false;
+    EXPECT_EQ(file("~"), previous);
+    EXPECT_EQ(file().size(), 1038u + 5 * 170);
 }
 
 TEST_F(YearSaveTest, BackupThatCannotBeMadeLeavesThePreviousFileWhole)

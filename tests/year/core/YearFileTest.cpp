@@ -188,3 +188,46 @@ TEST(YearFileNameTest, DataDirectoryFromTheProfileAndExistence)
 
 } // namespace
 } // namespace ldg
+
+namespace ldg {
+namespace {
+
+TEST_F(YearLoadTest, AMissingFileIsRecoveredFromAWholeCopyAndALeftoverIsRemoved)
+{
+    const std::string whole = test::scrambled(test::headerBytes(1993, 0)) + test::voucherBytes(fieldsOf("Kasse", 5.0f, 0.0f));
+    const std::string older = test::scrambled(test::headerBytes(1993, 0));
+    struct Case {
+        const char* what;
+        const std::string* temporary; // nullptr: none
+        const std::string* backup;
+        const char* chosen;    // suffix, "" for none
+    };
+    const std::string torn = whole.substr(0, whole.size() - 7);
+    const std::string foreign = std::string(1038, 'x');
+    const Case cases[] = {
+        {"whole temporary first", &whole, &older, "$"},
+        {"torn temporary, whole backup", &torn, &older, "~"},
+        {"foreign temporary, no backup", &foreign, nullptr, ""},
+        {"backup only", nullptr, &whole, "~"},
+        {"nothing", nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        test::TempPc fresh;
+        if (c.temporary)
+            fresh.writeHostFile(std::string(kHostFile) + "$", *c.temporary);
+        if (c.backup)
+            fresh.writeHostFile(std::string(kHostFile) + "~", *c.backup);
+        const std::string copy = recoverableYearCopy(kPath);
+        EXPECT_EQ(copy, c.chosen[0] ? std::string(kPath) + c.chosen : std::string()) << c.what;
+        if (copy.empty())
+            continue;
+        ASSERT_TRUE(recoverYearFile(copy, kPath)) << c.what;
+        EXPECT_TRUE(recoverableYearCopy(kPath).empty()) << c.what; // the file is there again
+        EXPECT_EQ(loadYearFile(year, &sink, kPath), kStatusOk) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(fresh.host(std::string(kHostFile) + "$"))) << c.what;
+        EXPECT_EQ(fresh.readHostFile(kHostFile), c.chosen[0] == '$' ? whole : fresh.readHostFile(std::string(kHostFile) + "~")) << c.what;
+    }
+}
+
+} // namespace
+} // namespace ldg
