@@ -12,6 +12,7 @@
 #include "platform/qt/TApplication.h"
 #include "platform/qt/Window.h"
 #include "printing/ui/CashBookPrintDialog.h"
+#include "printing/ui/IncomeExpenseWindow.h"
 #include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
 #include "resources/ldg/LdgIds.h"
@@ -33,7 +34,7 @@ namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
 // menu 2, and the transfer from Invoria.
 constexpr unsigned kLaterCommands[] = {
-    cmd::IncomeExpenseList, cmd::OpenItems, cmd::Export, cmd::Import,
+    cmd::OpenItems, cmd::Export, cmd::Import,
     cmd::InvoriaTransfer, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
     cmd::SearchOpenItem, cmd::RepeatOpenItemSearch, cmd::PrintOpenItems, cmd::OpenItemsSum,
     cmd::CloseOpenItems,
@@ -61,6 +62,7 @@ void TCashBookFrame::bindCommands()
     bindCommand(cmd::ProfitLoss, [this](TMessage&) { profitLossCommand(*this); });
     bindCommand(cmd::VatPreview, [this](TMessage&) { vatPreviewCommand(*this); });
     bindCommand(cmd::Statistics, [this](TMessage&) { statisticsCommand(*this); });
+    bindCommand(cmd::IncomeExpenseList, [this](TMessage&) { incomeExpenseListCommand(*this); });
     bindCommand(cmd::SearchVoucher, [this](TMessage&) { searchCommand(*this); });
     bindCommand(cmd::RepeatSearch, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(cmd::Sort, [this](TMessage&) { sortCommand(*this); });
