@@ -8,6 +8,9 @@
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
+#include "platform/qt/ModuleResources.h"
+#include "platform/qt/ResourceModule.h"
+#include "platform/qt/Gdi.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/TestSupport.h"
@@ -292,6 +295,33 @@ TEST_F(StatisticsTest, APrintedChartIsAPdfNamedAfterItsCaption)
     EXPECT_NE(pdf.pages()[0].find("Titel"), nullptr);
     EXPECT_NE(pdf.pages()[0].find("-320,00"), nullptr);
     EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(StatisticsTest, ChildWindowsShowTheIconsOfTheirClasses)
+{
+    auto iconOf = [](int id) {
+        plat::Hbitmap picture = plat::loadIcon(plat::programInstance(), id);
+        EXPECT_NE(picture, nullptr);
+        const QImage image = picture != nullptr ? picture->image.convertToFormat(QImage::Format_ARGB32) : QImage();
+        plat::deleteObject(picture);
+        return image;
+    };
+    barChartOfAaaBbbCcc();
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(plat::frameIcon(chart()->hWindow, 32), iconOf(3));
+    EXPECT_EQ(plat::frameIcon(cashBook()->hWindow, 32), iconOf(2));
+    EXPECT_NE(iconOf(2), iconOf(3));
+    script().onDialog(17, {DialogScript::press(30), selectAccounts({0}), DialogScript::press(1)});
+    command(6);
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(plat::frameIcon(chart()->hWindow, 32), iconOf(5));
+    script().onDialog(27, {DialogScript::press(1)});
+    command(15);
+    plat::TWindow* list = app->frame()->activeChild();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(plat::getClassName(list->hWindow), "tsaldo");
+    EXPECT_EQ(plat::frameIcon(list->hWindow, 32), iconOf(4));
+    EXPECT_TRUE(unanswered.empty());
 }
 
 } // namespace ldg::test
