@@ -199,6 +199,16 @@ void TCashBookFrame::openCashBookWindow()
         delete window;
 }
 
+bool TCashBookFrame::openChild(plat::TWindow* child)
+{
+    if (child == nullptr)
+        return false;
+    if (createChild(child))
+        return true;
+    delete child;
+    return false;
+}
+
 void TCashBookFrame::showStatusText(const std::string& text)
 {
     ldg::showStatusText(hWindow, text, true);

@@ -55,6 +55,7 @@ public:
     TCashBookWindow* cashBookWindow() override;
     TListWindow* cashBookList() override;
     void openCashBookWindow() override;
+    bool openChild(plat::TWindow* child) override;
     plat::TWindow* activeChild() const override { return TMDIFrame::activeChild(); }
     bool closeChildren() override { return TMDIFrame::closeChildren(); }
     void cascadeChildren() override { TMDIFrame::cascadeChildren(); }

@@ -10,15 +10,21 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/TApplication.h"
+#include "platform/qt/Window.h"
 #include "printing/ui/CashBookPrintDialog.h"
+#include "printing/ui/IncomeExpenseWindow.h"
 #include "printing/ui/PrintOptionsDialog.h"
 #include "printing/ui/SortDialog.h"
 #include "resources/ldg/LdgIds.h"
+#include "state/core/PrintOptions.h"
+#include "state/core/ProcessState.h"
 #include "state/ui/SettingsDialog.h"
 #include "view/ui/SearchCommands.h"
 #include "vouchers/ui/VoucherCommands.h"
 #include "vouchers/ui/YearVoucherCommands.h"
 #include "year/ui/YearCommands.h"
+
+#include <algorithm>
 
 namespace ldg {
 
@@ -28,7 +34,7 @@ namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
 // menu 2, and the transfer from Invoria.
 constexpr unsigned kLaterCommands[] = {
-    cmd::Statistics, cmd::IncomeExpenseList, cmd::OpenItems, cmd::Export, cmd::Import,
+    cmd::OpenItems, cmd::Export, cmd::Import,
     cmd::InvoriaTransfer, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
     cmd::SearchOpenItem, cmd::RepeatOpenItemSearch, cmd::PrintOpenItems, cmd::OpenItemsSum,
     cmd::CloseOpenItems,
@@ -55,6 +61,8 @@ void TCashBookFrame::bindCommands()
     bindCommand(cmd::Accounts, [this](TMessage&) { accountsCommand(*this); });
     bindCommand(cmd::ProfitLoss, [this](TMessage&) { profitLossCommand(*this); });
     bindCommand(cmd::VatPreview, [this](TMessage&) { vatPreviewCommand(*this); });
+    bindCommand(cmd::Statistics, [this](TMessage&) { statisticsCommand(*this); });
+    bindCommand(cmd::IncomeExpenseList, [this](TMessage&) { incomeExpenseListCommand(*this); });
     bindCommand(cmd::SearchVoucher, [this](TMessage&) { searchCommand(*this); });
     bindCommand(cmd::RepeatSearch, [this](TMessage&) { repeatSearchCommand(*this); });
     bindCommand(cmd::Sort, [this](TMessage&) { sortCommand(*this); });
@@ -69,13 +77,28 @@ void TCashBookFrame::bindCommands()
 
 void TCashBookFrame::printCommand()
 {
-    // What the active child shows is printed; only the cash book window
-    // prints so far.
+    // What the active child shows is printed.
     TWindow* child = activeChild();
     if (child == nullptr)
         return;
-    if (TCashBookWindow* cashBook = cashBookWindow(); cashBook != nullptr && child == cashBook)
+    if (TCashBookWindow* cashBook = cashBookWindow(); cashBook != nullptr && child == cashBook) {
         cashBookPrintCommand(*this);
+        return;
+    }
+    // The list and chart windows print themselves at their next paint.
+    const bool list = plat::getClassName(child->hWindow) == "tsaldo";
+    if (list)
+        processState().busy = 1;
+    // A settings file from elsewhere may hold no copies at all.
+    const int copies = std::max<int>(printOptions().copies, 1);
+    for (int copy = 0; copy < copies; ++copy) {
+        processState().printRequest = 1;
+        invalidateRect(child->hWindow, nullptr, true);
+        updateWindow(child->hWindow);
+    }
+    processState().printRequest = 0;
+    if (list)
+        processState().busy = 0;
 }
 
 void TCashBookFrame::notAvailable()

@@ -34,6 +34,10 @@ public:
     // Opens the cash book window of the open year as a child of the MDI
     // client.
     virtual void openCashBookWindow() = 0;
+    // Makes `child` (whose parent is window()) a child of the MDI client;
+    // the layer deletes it with its window. False, and the object deleted,
+    // when it could not be made.
+    virtual bool openChild(plat::TWindow* child) = 0;
     // The MDI child that is active, nullptr when none.
     virtual plat::TWindow* activeChild() const = 0;
     // False when a child refused to close.

@@ -1,7 +1,7 @@
 #include "evaluations/ui/PeriodDialog.h"
 
 #include "common/ui/Cursor.h"
-#include "evaluations/ui/PeriodList.h"
+#include "common/ui/PeriodList.h"
 #include "resources/ldg/LdgIds.h"
 
 namespace ldg {

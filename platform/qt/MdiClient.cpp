@@ -1,10 +1,12 @@
 // MDI client window and MDI children.
 #include "platform/qt/MdiClient.h"
 
+#include "platform/qt/Gdi.h"
 #include "platform/qt/HostWidget.h"
 #include "platform/qt/MdiChildFrame.h"
 #include "platform/qt/MdiLayout.h"
 #include "platform/qt/Menu.h"
+#include "platform/qt/ModuleResources.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/TextCodec.h"
 #include "platform/qt/Window.h"
@@ -13,6 +15,8 @@
 #include "platform/qt/WindowTable.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMdiArea>
 #include <QStyle>
 
@@ -34,6 +38,21 @@ std::map<Hwnd, MdiState>& states()
 {
     static std::map<Hwnd, MdiState> s;
     return s;
+}
+
+// The icon of the child's window class, or the style's file icon when the
+// class names none its module has.
+QIcon classIcon(const std::string& className)
+{
+    const WindowClass* cls = ClassRegistry::instance().find(className);
+    if (cls != nullptr && cls->iconId != 0) {
+        if (Hbitmap picture = loadIcon(cls->instance, cls->iconId); picture != nullptr) {
+            QIcon icon(QPixmap::fromImage(picture->image));
+            deleteObject(picture);
+            return icon;
+        }
+    }
+    return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
 }
 
 MdiState* stateOf(Hwnd client)
@@ -239,7 +258,7 @@ Hwnd createMdiChild(Hwnd client, const std::string& className, const std::string
     rec->widget->setFocusPolicy(Qt::ClickFocus);
     frame->setWidget(rec->widget);
     frame->setWindowTitle(toQString(title));
-    frame->setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+    frame->setWindowIcon(classIcon(className));
     s->area->addSubWindow(frame);
     rec->outer = frame;
     const QSize area = s->area->viewport()->size();

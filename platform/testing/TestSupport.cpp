@@ -7,6 +7,8 @@
 #include "platform/qt/WindowTable.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 namespace ldg::plat {
@@ -51,6 +53,14 @@ QImage grabWindow(Hwnd hwnd)
     if (rec == nullptr || rec->outer == nullptr)
         return {};
     return rec->outer->grab().toImage();
+}
+
+QImage frameIcon(Hwnd hwnd, int size)
+{
+    WindowRecord* rec = WindowTable::instance().find(hwnd);
+    if (rec == nullptr || rec->outer == nullptr || rec->outer->windowIcon().isNull())
+        return {};
+    return rec->outer->windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 bool savePng(const QImage& image, const std::string& path)

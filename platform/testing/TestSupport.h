@@ -19,6 +19,8 @@ void typeAtFocus(const std::string& text);
 QImage grabClient(Hwnd hwnd);
 // The whole window as Qt shows it: frame, menu bar, children, scroll bars.
 QImage grabWindow(Hwnd hwnd);
+// The icon its frame shows, `size` pixels square; null without one.
+QImage frameIcon(Hwnd hwnd, int size);
 bool savePng(const QImage& image, const std::string& path);
 
 } // namespace ldg::plat

@@ -63,7 +63,15 @@ CashBookPrintSettings printSettings()
     return s;
 }
 
-void drawPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
+bool refused()
+{
+    errorBox(0, plat::programInstance(), str::PrinterProblem, "Ledgora");
+    return false;
+}
+
+} // namespace
+
+void drawPrintedPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
 {
     bool bold = false;
     frame.selectNormalFont();
@@ -100,14 +108,6 @@ void drawPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
     }
 }
 
-bool refused()
-{
-    errorBox(0, plat::programInstance(), str::PrinterProblem, "Ledgora");
-    return false;
-}
-
-} // namespace
-
 bool printCashBookMonth(FrameHost& host, plat::Hdc dc, int month)
 {
     std::vector<PrintedPage> pages;
@@ -125,7 +125,7 @@ bool printCashBookMonth(FrameHost& host, plat::Hdc dc, int month)
         const PrintedPage& page = pages[index];
         if (!plat::startDoc(dc, page.title))
             return refused();
-        drawPage(*frame, page, host);
+        drawPrintedPage(*frame, page, host);
         // A job left running would refuse the next copy's job.
         if (!plat::endPage(dc)) {
             plat::abortDoc(dc);

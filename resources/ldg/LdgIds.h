@@ -349,3 +349,42 @@ enum : int { Main = 1, OpenItems = 2 };
 namespace ldg::icon {
 enum : int { Frame = 1, RecordWindow = 2 };
 }
+
+// The statistics, the chart windows and the income/expense list.
+namespace ldg::cmd {
+enum : unsigned {
+    ChangeChart = 100, // the system-menu item of a chart window (WM_SYSCOMMAND)
+};
+} // namespace ldg::cmd
+namespace ldg::str {
+enum : int {
+    ReadError = 2,
+    TooFewAccounts = 6,
+    TooManyAccounts = 36,
+    LineChartOneAccount = 49,
+    HelpStatistics = 105,
+    ColourNames = 149,  // eight colours from here, in table order
+    MonthLabels = 157,  // "Jan" ... "Dez"
+    PreferredChartFace = 169,
+    AllAccounts = 170,
+    IncomeExpenseCaption = 195,
+    VouchersWord = 196,
+    VoucherWord = 197,
+    ChangeChartItem = 202,
+};
+} // namespace ldg::str
+namespace ldg::dlg {
+enum : int { Statistics = 17, IncomeExpensePeriod = 27, ChartOptions = 41 };
+}
+namespace ldg::ctl::statistics { // 17
+enum : int { Colours = 1632, Fonts = 4261, Title = 109, Accounts = 99, Periods = 108, Bar = 29, Line = 30 };
+}
+namespace ldg::ctl::incomeExpensePeriod { // 27
+enum : int { Periods = 102 };
+}
+namespace ldg::ctl::chartOptions { // 41
+enum : int { Colours = 1632, Fonts = 4261, Sizes = 104, Title = 109 };
+}
+namespace ldg::icon {
+enum : int { BarChart = 3, IncomeExpenseList = 4, LineChart = 5 };
+}

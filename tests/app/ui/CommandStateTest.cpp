@@ -199,8 +199,6 @@ TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
 TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
 {
     const int later[] = {
-        6,
-        15,
         4,
         76,
         77,

@@ -1,4 +1,4 @@
-#include "evaluations/ui/PeriodList.h"
+#include "common/ui/PeriodList.h"
 
 #include "common/ui/MonthNames.h"
 #include "platform/qt/ControlMessages.h"
