@@ -64,8 +64,10 @@ public:
             }
             if (!again)
                 makeSortKey(m_nodes[at(x)]->voucher, kind);
+            // The step decides the order among equal keys, told or not.
+            ++steps;
             if (step)
-                step(++steps);
+                step(steps);
             const char* key = newKey(x);
 
             const char* next = nullptr; // key of the voucher after it
