@@ -18,8 +18,9 @@ std::string yearFileBaseName(int year);
 bool yearFileName(YearData& data, int year);
 
 // Replaces header and vouchers with the file's. On failure no voucher is left
-// and the header is zero. A file with more vouchers than a year holds loads
-// the first ones and returns kStatusYearFull.
+// and the header is zero, as after a header whose year is not above 0
+// (kStatusInvalidFile). A file with more vouchers than a year holds loads the
+// first ones and returns kStatusYearFull.
 int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path);
 
 // Writes header and vouchers, records scrambled when `scrambleRecords`. The

@@ -12,7 +12,7 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
     VoucherList& list = data.vouchers();
     list.clear();
     long records = 0;
-    const int status = recordfile::readRecords<YearHeader, Voucher>(
+    int status = recordfile::readRecords<YearHeader, Voucher>(
         path, sink, 64, VoucherList::kMaxVouchers, data.header(), records, [&list](const Voucher& voucher) {
             VoucherNode* node = VoucherList::newVoucher();
             if (!node)
@@ -21,6 +21,9 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
             list.append(node);
             return true;
         });
+    // A year not above 0 would be open and yet count as no year.
+    if (status == kStatusOk && data.header().year <= 0)
+        status = kStatusInvalidFile;
     if (status != kStatusOk) {
         list.clear();
         data.header() = YearHeader{};

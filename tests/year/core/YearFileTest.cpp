@@ -64,6 +64,10 @@ TEST_F(YearLoadTest, FailuresLeaveNoYear)
         {"header not scrambled", plainHeader, kStatusInvalidFile},
         {"wrong magic before records",
          test::scrambled(wrongMagic) + test::voucherBytes(fieldsOf("a", 1, 0)), kStatusInvalidFile},
+        // A year not above 0 would be an open year that counts as none.
+        {"year 0", test::scrambled(test::headerBytes(0, 0)), kStatusInvalidFile},
+        {"negative year", test::scrambled(test::headerBytes(-1993, 0)) + test::voucherBytes(fieldsOf("a", 1, 0)),
+         kStatusInvalidFile},
     };
     for (const Case& c : cases) {
         // A year loaded before must be gone afterwards.
