@@ -14,5 +14,8 @@ inline constexpr int kStatusSaveNotNow = 118;   // "Sichern der Daten momentan n
 // Ours: a year file with more vouchers than a year holds. The first
 // VoucherList::kMaxVouchers are loaded; the rest stay only in the file.
 inline constexpr int kStatusYearFull = 250;
+// Ours: saving a year of which only the first vouchers were loaded would
+// lose the others for good; the save is refused and the file left alone.
+inline constexpr int kStatusPartialYear = 260;
 
 } // namespace ldg

@@ -11,6 +11,7 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
 {
     VoucherList& list = data.vouchers();
     list.clear();
+    data.setPartial(false);
     long records = 0;
     int status = recordfile::readRecords<YearHeader, Voucher>(
         path, sink, 64, VoucherList::kMaxVouchers, data.header(), records, [&list](const Voucher& voucher) {
@@ -29,7 +30,10 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
         data.header() = YearHeader{};
         return status;
     }
-    return records > VoucherList::kMaxVouchers ? kStatusYearFull : kStatusOk;
+    if (records <= VoucherList::kMaxVouchers)
+        return kStatusOk;
+    data.setPartial(true);
+    return kStatusYearFull;
 }
 
 } // namespace ldg

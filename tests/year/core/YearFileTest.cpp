@@ -147,7 +147,7 @@ TEST_F(YearLoadTest, ProgressEverySixtyFourRecordsAndAPumpForEach)
     EXPECT_FALSE(sink.waiting);
 }
 
-TEST_F(YearLoadTest, MoreVouchersThanAYearHoldsLoadsTheFirstOnes)
+TEST_F(YearLoadTest, MoreVouchersThanAYearHoldsLoadsTheFirstOnesAndIsNeverSaved)
 {
     std::string record = test::voucherBytes(fieldsOf("x", 1.0f, 0.0f));
     std::string bytes = test::scrambled(test::headerBytes(1993, 0));
@@ -160,6 +160,20 @@ TEST_F(YearLoadTest, MoreVouchersThanAYearHoldsLoadsTheFirstOnes)
     EXPECT_EQ(year.vouchers().voucherCount(), 32767);
     EXPECT_TRUE(year.vouchers().isFull());
     EXPECT_EQ(year.header().year, 1993);
+    EXPECT_TRUE(year.isPartial());
+
+    // Saving would lose the vouchers past the first ones for good: refused,
+    // twice over, and the file stays as it is, without a backup.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(saveYearFile(year, &sink, kPath, false), kStatusPartialYear);
+    EXPECT_EQ(pc.readHostFile(kHostFile), bytes);
+    EXPECT_FALSE(std::filesystem::exists(pc.host(std::string(kHostFile) + "~")));
+
+    // A year loaded whole afterwards saves again.
+    write(test::scrambled(test::headerBytes(1993, 0)) + record);
+    EXPECT_EQ(load(), kStatusOk);
+    EXPECT_FALSE(year.isPartial());
+    EXPECT_EQ(saveYearFile(year, &sink, kPath, false), kStatusOk);
 }
 
 TEST(YearFileNameTest, Suffixes)
