@@ -4,9 +4,9 @@
 #include "common/core/NodeChain.h"
 
 #include "year/core/SortKey.h"
+#include "year/core/VoucherPool.h"
 
 #include <cfloat>
-#include <new>
 
 // The balance must round to single precision after every voucher; wider
 // intermediate arithmetic would change the sums.
@@ -18,9 +18,9 @@ namespace ldg {
 
 VoucherList::~VoucherList() { clear(); }
 
-VoucherNode* VoucherList::newVoucher() { return new (std::nothrow) VoucherNode{}; }
+VoucherNode* VoucherList::newVoucher() { return VoucherPool::instance().take(); }
 
-void VoucherList::freeVoucher(VoucherNode* node) { delete node; }
+void VoucherList::freeVoucher(VoucherNode* node) { VoucherPool::instance().give(node); }
 
 void VoucherList::setSortOrder(int kind, bool ascending)
 {
@@ -153,7 +153,15 @@ void VoucherList::relink(const std::vector<VoucherNode*>& order)
 
 void VoucherList::clear()
 {
-    chain::freeAll(m_head, m_tail, &freeVoucher);
+    // From the tail: the pool hands the nodes out again head first, so the
+    // next year loaded lies in memory in list order.
+    for (VoucherNode* node = m_tail; node;) {
+        VoucherNode* previous = node->prev;
+        freeVoucher(node);
+        node = previous;
+    }
+    m_head = nullptr;
+    m_tail = nullptr;
     m_count = 0;
     m_ascendingBreaks = 0;
     m_descendingBreaks = 0;
