@@ -138,17 +138,28 @@ void VoucherList::recountOrder()
 
 void VoucherList::relink(const std::vector<VoucherNode*>& order)
 {
+    // One pass that links and counts: the nodes lie all over memory, and
+    // every pass over them costs a cache miss per node.
+    m_ascendingBreaks = 0;
+    m_descendingBreaks = 0;
     VoucherNode* previous = nullptr;
-    for (VoucherNode* node : order) {
+    const std::size_t n = order.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) {
+            __builtin_prefetch(order[i + 8]->voucher.sortKey);
+            __builtin_prefetch(&order[i + 8]->next, 1);
+        }
+        VoucherNode* node = order[i];
         node->prev = previous;
         node->next = nullptr;
-        if (previous)
+        if (previous) {
             previous->next = node;
+            countPair(previous, node, +1);
+        }
         previous = node;
     }
     m_head = order.empty() ? nullptr : order.front();
     m_tail = previous;
-    recountOrder();
 }
 
 void VoucherList::clear()

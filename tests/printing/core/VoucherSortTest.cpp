@@ -166,6 +166,38 @@ TEST(VoucherSort, ListsAlreadyInOrderOrExactlyReversedGiveTheClassicWalksOrder)
     }
 }
 
+TEST(VoucherSort, ALongListGivesTheClassicWalksOrder)
+{
+    // Long enough for the deferred vouchers' bit set to need two levels.
+    struct Case {
+        int oldKind;
+        int kind;
+        bool ascending;
+    };
+    // New keys past the old ones in the new direction: many go behind the walk.
+    const Case cases[] = {{kSortByText, kSortByDate, false}, {kSortByDate, kSortByAccount, true}};
+    for (const Case& c : cases) {
+        std::mt19937 rng(7);
+        std::mt19937 copyRng = rng;
+        VoucherList a;
+        VoucherList b;
+        for (int i = 0; i < 1000; ++i) {
+            a.append(randomVoucher(rng, i, c.oldKind));
+            b.append(randomVoucher(copyRng, i, c.oldKind));
+        }
+        long classicSteps = 0;
+        std::vector<int> expected = classicWalk(a, c.kind, c.ascending, classicSteps);
+        std::vector<VoucherNode*> nodes;
+        for (VoucherNode* v = b.head(); v; v = v->next)
+            nodes.push_back(v);
+        long steps = 0;
+        b.relink(sortedOrder(nodes, c.kind, c.ascending, [&](long s) { steps = s; }));
+        EXPECT_EQ(idsOf(b), expected) << c.kind;
+        EXPECT_EQ(steps, classicSteps) << c.kind;
+        EXPECT_GT(steps, 1000) << c.kind;
+    }
+}
+
 TEST(VoucherSort, EqualKeysEndReversedAndTheYearIsModified)
 {
     YearData year;
