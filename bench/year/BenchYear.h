@@ -7,11 +7,14 @@
 #include "year/core/SortKey.h"
 #include "year/core/YearData.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <time.h>
 
 namespace ldg::bench {
 
@@ -22,6 +25,40 @@ public:
     void pumpMessages() override {}
     void showWaitCursor() override {}
     void showArrowCursor() override {}
+};
+
+// The thread's CPU time in ms: on a machine shared with other work the wall
+// clock would time the others too.
+inline double cpuMilliseconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A sink that keeps the longest stretch without a pump: from start() to the
+// first pump, between pumps, and from the last one to stop(). Wall clock:
+// the thread's CPU clock is a system call, which would dwarf a record.
+class GapSink : public NullSink {
+public:
+    void start() { m_last = now(); }
+    void pumpMessages() override { mark(); }
+    void stop() { mark(); }
+    double longestGap() const { return m_longest; }
+
+private:
+    void mark()
+    {
+        const double t = now();
+        m_longest = std::max(m_longest, t - m_last);
+        m_last = t;
+    }
+    static double now()
+    {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    double m_last = 0;
+    double m_longest = 0;
 };
 
 inline std::string makeBenchRoot()

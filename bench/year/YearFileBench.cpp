@@ -1,5 +1,5 @@
 // Loading and saving a full year against reading and writing the same bytes
-// with plain buffered stdio, in the same run.
+// with plain buffered stdio, both in every iteration of the same run.
 #include "BenchYear.h"
 
 #include "common/core/Status.h"
@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -38,73 +40,110 @@ Fixture& fixture()
     return f;
 }
 
+// Reads the file with plain buffered stdio, record by record.
+bool plainReadOnce(const std::string& hostFile, std::vector<char>& bytes)
+{
+    FILE* file = std::fopen(hostFile.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::size_t got = std::fread(bytes.data(), 1, 1038, file);
+    for (int i = 0; i < kVouchers; ++i)
+        got += std::fread(bytes.data() + 1038 + std::size_t(i) * 170, 1, 170, file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(bytes.data());
+    return got == kFileBytes;
+}
+
+// Writes the same number of bytes with plain buffered stdio and fsync, as
+// the save flushes its file.
+bool plainWriteOnce(const std::string& path, const std::vector<char>& bytes, bool sync)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    std::size_t put = std::fwrite(bytes.data(), 1, 1038, file);
+    for (int i = 0; i < kVouchers; ++i)
+        put += std::fwrite(bytes.data() + 1038 + std::size_t(i) * 170, 1, 170, file);
+    std::fflush(file);
+    if (sync)
+        ::fsync(::fileno(file));
+    std::fclose(file);
+    return put == kFileBytes;
+}
+
+// Each iteration loads the year and reads the same bytes with fread; the
+// time shown is the load's (thread CPU time), "reference" the fread's in
+// ms, "ratio" load over fread, "longest_gap" the longest stretch without a
+// message pump in ms.
 void loadYear(benchmark::State& state)
 {
     Fixture& f = fixture();
-    NullSink sink;
     YearData year;
+    std::vector<char> bytes(kFileBytes);
+    double ours = 0;
+    double reference = 0;
+    double gap = 0;
+    NullSink sink;
     for (auto _ : state) {
+        const double t0 = cpuMilliseconds();
         if (loadYearFile(year, &sink, "C:\\LDG\\ldg.93") != kStatusOk)
             state.SkipWithError("load failed");
+        const double t1 = cpuMilliseconds();
         benchmark::DoNotOptimize(year.vouchers().tail());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFileBytes));
-    (void)f;
-}
-
-void plainRead(benchmark::State& state)
-{
-    Fixture& f = fixture();
-    std::vector<char> bytes(kFileBytes);
-    for (auto _ : state) {
-        FILE* file = std::fopen(f.hostFile.c_str(), "rb");
-        std::size_t got = std::fread(bytes.data(), 1, 1038, file);
-        for (int i = 0; i < kVouchers; ++i)
-            got += std::fread(bytes.data() + 1038 + std::size_t(i) * 170, 1, 170, file);
-        std::fclose(file);
-        if (got != kFileBytes)
+        if (!plainReadOnce(f.hostFile, bytes))
             state.SkipWithError("short read");
-        benchmark::DoNotOptimize(bytes.data());
+        const double t2 = cpuMilliseconds();
+        state.SetIterationTime((t1 - t0) / 1e3);
+        ours += t1 - t0;
+        reference += t2 - t1;
     }
+    // Once more, for the gaps between the pumps.
+    GapSink gaps;
+    gaps.start();
+    loadYearFile(year, &gaps, "C:\\LDG\\ldg.93");
+    gaps.stop();
+    gap = gaps.longestGap();
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFileBytes));
+    state.counters["reference"] = benchmark::Counter(reference, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = reference > 0 ? ours / reference : 0;
+    state.counters["longest_gap"] = gap;
 }
 
+// The same for saving against fwrite and fsync of the same bytes. Saving
+// waits for the disk: here the wall clock is what counts.
 void saveYear(benchmark::State& state)
 {
     Fixture& f = fixture();
-    NullSink sink;
+    std::vector<char> bytes(kFileBytes, 'x');
+    const std::string plainPath = f.root + "/c/ldg/plain.93";
+    double ours = 0;
+    double reference = 0;
+    double gap = 0;
     for (auto _ : state) {
+        GapSink sink;
+        const auto t0 = std::chrono::steady_clock::now();
+        sink.start();
         if (saveYearFile(f.year, &sink, "C:\\LDG\\ldg.93", true) != kStatusOk)
             state.SkipWithError("save failed");
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFileBytes));
-}
-
-// state.range(0): 1 = fsync before closing, as the save does.
-void plainWrite(benchmark::State& state)
-{
-    Fixture& f = fixture();
-    std::vector<char> bytes(kFileBytes, 'x');
-    std::string path = f.root + "/c/ldg/plain.93";
-    for (auto _ : state) {
-        FILE* file = std::fopen(path.c_str(), "wb");
-        std::size_t put = std::fwrite(bytes.data(), 1, 1038, file);
-        for (int i = 0; i < kVouchers; ++i)
-            put += std::fwrite(bytes.data() + 1038 + std::size_t(i) * 170, 1, 170, file);
-        std::fflush(file);
-        if (state.range(0))
-            ::fsync(::fileno(file));
-        std::fclose(file);
-        if (put != kFileBytes)
+        sink.stop();
+        const auto t1 = std::chrono::steady_clock::now();
+        if (!plainWriteOnce(plainPath, bytes, true))
             state.SkipWithError("short write");
+        const auto t2 = std::chrono::steady_clock::now();
+        const double saveMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        state.SetIterationTime(saveMs / 1e3);
+        ours += saveMs;
+        reference += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        gap = std::max(gap, sink.longestGap());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFileBytes));
+    state.counters["reference"] = benchmark::Counter(reference, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = reference > 0 ? ours / reference : 0;
+    state.counters["longest_gap"] = gap;
 }
 
-BENCHMARK(loadYear)->Unit(benchmark::kMillisecond);
-BENCHMARK(plainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(saveYear)->Unit(benchmark::kMillisecond);
-BENCHMARK(plainWrite)->Arg(0)->Arg(1)->ArgName("fsync")->Unit(benchmark::kMillisecond);
+BENCHMARK(loadYear)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(saveYear)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ldg::bench

@@ -82,6 +82,11 @@ int readRecords(const std::string& path, ProgressSink* sink, long every, long ma
     // The header decides, not today's setting.
     const bool scrambled = read.recordsScrambled == 1;
     const long toRead = std::min(recordsInFile, maxRecords);
+    // Once for the whole load; per record it would cost more than the record.
+    if (sink && toRead > 0) {
+        sink->showWaitCursor();
+        waitShown = true;
+    }
     long count = 0;
     while (count < toRead) {
         const long inBlock = std::min(toRead - count, kBlockRecords);
@@ -91,11 +96,8 @@ int readRecords(const std::string& path, ProgressSink* sink, long every, long ma
         for (long i = 0; i < inBlock; ++i) {
             ++count;
             reportProgress(sink, count, recordsInFile, every);
-            if (sink) {
+            if (sink)
                 sink->pumpMessages();
-                sink->showWaitCursor();
-                waitShown = true;
-            }
             Record record;
             std::memcpy(&record, block.get() + i * kRecordBytes, sizeof record);
             if (scrambled)

@@ -17,5 +17,8 @@ inline constexpr int kStatusYearFull = 250;
 // Ours: ldg.in held values the program never writes; they took their
 // defaults.
 inline constexpr int kStatusSettingsRepaired = 260;
+// Ours: saving a year of which only the first vouchers were loaded would
+// lose the others for good; the save is refused and the file left alone.
+inline constexpr int kStatusPartialYear = 262;
 
 } // namespace ldg

@@ -1,11 +1,13 @@
 // Draws the cash book pages of the pure page flow through the page frame.
 // The whole flow is built before the first page goes out, so nothing of the
-// year is read while the printer works.
+// year is read while the printer works, and messages are pumped between
+// lines and pages.
 #include "printing/ui/CashBookPrint.h"
 
 #include "common/core/IntlSettings.h"
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FrameHost.h"
+#include "common/ui/MessagePump.h"
 #include "common/ui/MonthNames.h"
 #include "common/ui/PageFrame.h"
 #include "platform/print/Printer.h"
@@ -86,6 +88,9 @@ void drawPrintedPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
             break;
         case PrintItem::Progress:
             host.showStatusText(item.text);
+            // The page is long work for the printer's writer: the window
+            // stays alive meanwhile.
+            pumpMessages();
             break;
         case PrintItem::Text:
             if (item.bold != bold) {
@@ -136,6 +141,8 @@ bool printCashBookMonth(FrameHost& host, plat::Hdc dc, int month)
         frame->release();
         if (index + 1 == pages.size())
             return true;
+        // Ending a job is the printer's longest step.
+        pumpMessages();
     }
 }
 

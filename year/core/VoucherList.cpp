@@ -4,9 +4,9 @@
 #include "common/core/NodeChain.h"
 
 #include "year/core/SortKey.h"
+#include "year/core/VoucherPool.h"
 
 #include <cfloat>
-#include <new>
 
 // The balance must round to single precision after every voucher; wider
 // intermediate arithmetic would change the sums.
@@ -18,9 +18,9 @@ namespace ldg {
 
 VoucherList::~VoucherList() { clear(); }
 
-VoucherNode* VoucherList::newVoucher() { return new (std::nothrow) VoucherNode{}; }
+VoucherNode* VoucherList::newVoucher() { return VoucherPool::instance().take(); }
 
-void VoucherList::freeVoucher(VoucherNode* node) { delete node; }
+void VoucherList::freeVoucher(VoucherNode* node) { VoucherPool::instance().give(node); }
 
 void VoucherList::setSortOrder(int kind, bool ascending)
 {
@@ -138,22 +138,41 @@ void VoucherList::recountOrder()
 
 void VoucherList::relink(const std::vector<VoucherNode*>& order)
 {
+    // One pass that links and counts: the nodes lie all over memory, and
+    // every pass over them costs a cache miss per node.
+    m_ascendingBreaks = 0;
+    m_descendingBreaks = 0;
     VoucherNode* previous = nullptr;
-    for (VoucherNode* node : order) {
+    const std::size_t n = order.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) {
+            __builtin_prefetch(order[i + 8]->voucher.sortKey);
+            __builtin_prefetch(&order[i + 8]->next, 1);
+        }
+        VoucherNode* node = order[i];
         node->prev = previous;
         node->next = nullptr;
-        if (previous)
+        if (previous) {
             previous->next = node;
+            countPair(previous, node, +1);
+        }
         previous = node;
     }
     m_head = order.empty() ? nullptr : order.front();
     m_tail = previous;
-    recountOrder();
 }
 
 void VoucherList::clear()
 {
-    chain::freeAll(m_head, m_tail, &freeVoucher);
+    // From the tail: the pool hands the nodes out again head first, so the
+    // next year loaded lies in memory in list order.
+    for (VoucherNode* node = m_tail; node;) {
+        VoucherNode* previous = node->prev;
+        freeVoucher(node);
+        node = previous;
+    }
+    m_head = nullptr;
+    m_tail = nullptr;
     m_count = 0;
     m_ascendingBreaks = 0;
     m_descendingBreaks = 0;

@@ -29,9 +29,9 @@ public:
     VoucherList(const VoucherList&) = delete;
     VoucherList& operator=(const VoucherList&) = delete;
 
-    // A fresh zeroed node, or nullptr when memory is exhausted.
+    // A fresh zeroed node from the pool, or nullptr when memory is exhausted.
     static VoucherNode* newVoucher();
-    // Frees a node that is not in the list.
+    // Gives a node that is not in the list back to the pool.
     static void freeVoucher(VoucherNode* node);
 
     // Sort-key kind for makeSortKey and direction for insertSorted; both come

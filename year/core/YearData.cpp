@@ -13,6 +13,7 @@ void YearData::clearYear()
     m_vouchers.clear();
     m_header = YearHeader{};
     m_modified = false;
+    m_partial = false;
     processState().busy = 0;
 }
 

@@ -45,6 +45,10 @@ public:
     // The year differs from its file: closing asks to save it.
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
+    // Only the first vouchers of a longer file were loaded: saving would
+    // lose the rest, so the year is never written.
+    bool isPartial() const { return m_partial; }
+    void setPartial(bool partial) { m_partial = partial; }
 
     // Frees every voucher, zeroes the header and clears the modified and
     // the busy flag: no year is open.
@@ -62,6 +66,7 @@ private:
     VoucherList m_vouchers;
     std::string m_path;
     bool m_modified = false;
+    bool m_partial = false;
     std::vector<YearView*> m_views;
 };
 

@@ -18,9 +18,10 @@ std::string yearFileBaseName(int year);
 bool yearFileName(YearData& data, int year);
 
 // Replaces header and vouchers with the file's; a leftover of a save that
-// was cut off (name + "$") is removed. On failure no voucher is left
-// and the header is zero. A file with more vouchers than a year holds loads
-// the first ones and returns kStatusYearFull.
+// was cut off (name + "$") is removed. On failure no voucher is left and the
+// header is zero, as after a header whose year is not above 0
+// (kStatusInvalidFile). A file with more vouchers than a year holds loads the
+// first ones, marks the year partial and returns kStatusYearFull.
 int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path);
 
 // For a year file missing under its name: the name of a whole copy left
@@ -32,8 +33,8 @@ bool recoverYearFile(const std::string& copy, const std::string& path);
 // Writes header and vouchers, records scrambled when `scrambleRecords`. The
 // new file is written and flushed beside the old one and then moved into
 // place; the old one becomes the backup (name + "~"). A failed save leaves the
-// previous file whole under its name. Refused with kStatusSaveNotNow while
-// the busy flag is set.
+// previous file whole under its name. Refused with kStatusPartialYear for a
+// partial year and with kStatusSaveNotNow while the busy flag is set.
 int saveYearFile(YearData& data, ProgressSink* sink, const std::string& path,
                  bool scrambleRecords);
 

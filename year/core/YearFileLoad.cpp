@@ -14,8 +14,9 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
     list.clear();
     if (dos::DosFile::exists(path))
         dos::DosFile::remove(path + "$");
+    data.setPartial(false);
     long records = 0;
-    const int status = recordfile::readRecords<YearHeader, Voucher>(
+    int status = recordfile::readRecords<YearHeader, Voucher>(
         path, sink, 64, VoucherList::kMaxVouchers, data.header(), records, [&list](const Voucher& voucher) {
             VoucherNode* node = VoucherList::newVoucher();
             if (!node)
@@ -24,12 +25,18 @@ int loadYearFile(YearData& data, ProgressSink* sink, const std::string& path)
             list.append(node);
             return true;
         });
+    // A year not above 0 would be open and yet count as no year.
+    if (status == kStatusOk && data.header().year <= 0)
+        status = kStatusInvalidFile;
     if (status != kStatusOk) {
         list.clear();
         data.header() = YearHeader{};
         return status;
     }
-    return records > VoucherList::kMaxVouchers ? kStatusYearFull : kStatusOk;
+    if (records <= VoucherList::kMaxVouchers)
+        return kStatusOk;
+    data.setPartial(true);
+    return kStatusYearFull;
 }
 
 std::string recoverableYearCopy(const std::string& path)

@@ -12,6 +12,8 @@ namespace ldg {
 
 int saveYearFile(YearData& data, ProgressSink* sink, const std::string& path, bool scrambleRecords)
 {
+    if (data.isPartial())
+        return kStatusPartialYear;
     if (processState().busy)
         return kStatusSaveNotNow;
     const VoucherNode* node = data.vouchers().head();

@@ -6,6 +6,8 @@
 
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
+#include "platform/qt/MessageLoop.h"
+#include "platform/qt/Window.h"
 #include "state/core/PrintOptions.h"
 #include "state/core/ProcessState.h"
 #include "state/core/ProgramSettings.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace ldg::test {
 
@@ -66,6 +69,24 @@ protected:
 
     std::string pdf(const std::string& stem) const { return pc->host("c/pdf/" + stem + ".pdf"); }
 };
+
+// A message for the frame that notes, each time it arrives, how many pages
+// were out by then, and comes again while the print command runs.
+constexpr plat::MsgId kProbe = plat::WM_USER + 77;
+plat::WindowProc g_frameProc = nullptr;
+std::function<std::size_t()> g_pagesOut;
+std::vector<std::size_t> g_pagesSeen;
+plat::MsgResult probeProc(plat::Hwnd hwnd, plat::MsgId message, plat::WParam wParam, plat::LParam lParam)
+{
+    if (message != kProbe)
+        return plat::callWindowProc(g_frameProc, hwnd, message, wParam, lParam);
+    if (processState().busy != 0) {
+        g_pagesSeen.push_back(g_pagesOut());
+        if (g_pagesSeen.size() < 1000)
+            plat::postMessage(hwnd, kProbe, 0, 0);
+    }
+    return 0;
+}
 
 std::vector<std::string> wordsOf(const PdfPage& page)
 {
@@ -238,6 +259,26 @@ TEST_F(PrintCommandTest, PrintsTheMonthWithCarryForwardLinesAndTotals)
     EXPECT_GT(redIn(expense->top, expense->bottom), 0);
     EXPECT_EQ(redIn(0, expense->top - 1), 0);
     EXPECT_EQ(redIn(expense->bottom + 1, page.heightMm - 1), 0);
+}
+
+TEST_F(PrintCommandTest, MessagesAreDispatchedBetweenThePages)
+{
+    writeYearOf(2024, 28);
+    openYear(2024);
+    printOptions().fontSize = 10;
+    printOptions().printableLength = 12.0f;
+    printOptions().copies = 2;
+    g_pagesOut = [this] { return pdfFiles().size(); };
+    g_pagesSeen.clear();
+    g_frameProc = plat::setWindowProc(frameWindow(), &probeProc);
+    script().onDialog(5, {DialogScript::selectIndex(8482, 0),
+                          [this](plat::Hwnd) { plat::postMessage(frameWindow(), kProbe, 0, 0); },
+                          DialogScript::press(1)});
+    command(3);
+    plat::setWindowProc(frameWindow(), g_frameProc);
+    EXPECT_EQ(pdfFiles().size(), 4u);
+    // Seen while some pages were out and others were still to come.
+    EXPECT_TRUE(std::any_of(g_pagesSeen.begin(), g_pagesSeen.end(), [](std::size_t n) { return n > 0 && n < 4; }));
 }
 
 TEST_F(PrintCommandTest, AMonthOfTwoPagesIsTwoJobsForEachCopy)

@@ -64,6 +64,10 @@ TEST_F(YearLoadTest, FailuresLeaveNoYear)
         {"header not scrambled", plainHeader, kStatusInvalidFile},
         {"wrong magic before records",
          test::scrambled(wrongMagic) + test::voucherBytes(fieldsOf("a", 1, 0)), kStatusInvalidFile},
+        // A year not above 0 would be an open year that counts as none.
+        {"year 0", test::scrambled(test::headerBytes(0, 0)), kStatusInvalidFile},
+        {"negative year", test::scrambled(test::headerBytes(-1993, 0)) + test::voucherBytes(fieldsOf("a", 1, 0)),
+         kStatusInvalidFile},
     };
     for (const Case& c : cases) {
         // A year loaded before must be gone afterwards.
@@ -143,7 +147,7 @@ TEST_F(YearLoadTest, ProgressEverySixtyFourRecordsAndAPumpForEach)
     EXPECT_FALSE(sink.waiting);
 }
 
-TEST_F(YearLoadTest, MoreVouchersThanAYearHoldsLoadsTheFirstOnes)
+TEST_F(YearLoadTest, MoreVouchersThanAYearHoldsLoadsTheFirstOnesAndIsNeverSaved)
 {
     std::string record = test::voucherBytes(fieldsOf("x", 1.0f, 0.0f));
     std::string bytes = test::scrambled(test::headerBytes(1993, 0));
@@ -156,6 +160,20 @@ TEST_F(YearLoadTest, MoreVouchersThanAYearHoldsLoadsTheFirstOnes)
     EXPECT_EQ(year.vouchers().voucherCount(), 32767);
     EXPECT_TRUE(year.vouchers().isFull());
     EXPECT_EQ(year.header().year, 1993);
+    EXPECT_TRUE(year.isPartial());
+
+    // Saving would lose the vouchers past the first ones for good: refused,
+    // twice over, and the file stays as it is, without a backup.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(saveYearFile(year, &sink, kPath, false), kStatusPartialYear);
+    EXPECT_EQ(pc.readHostFile(kHostFile), bytes);
+    EXPECT_FALSE(std::filesystem::exists(pc.host(std::string(kHostFile) + "~")));
+
+    // A year loaded whole afterwards saves again.
+    write(test::scrambled(test::headerBytes(1993, 0)) + record);
+    EXPECT_EQ(load(), kStatusOk);
+    EXPECT_FALSE(year.isPartial());
+    EXPECT_EQ(saveYearFile(year, &sink, kPath, false), kStatusOk);
 }
 
 TEST(YearFileNameTest, Suffixes)

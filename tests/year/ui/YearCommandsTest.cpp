@@ -81,6 +81,18 @@ TEST_F(YearFilesTest, AnOverfullYearSaysSoAndStaysOpenWithTheFirstVouchers)
     ASSERT_NE(cashBook(), nullptr);
     EXPECT_EQ(cashBook()->list->lastIndex(), 32766);
     EXPECT_EQ(cashBook()->list->topIndex(), 32766);
+
+    // Saving it would lose the last voucher for good: refused with its
+    // message, the year stays open and the file as it was.
+    year().setModified(true);
+    script().onDialog(1, {DialogScript::press(6)});
+    script().answerMessageBox(1);
+    command(108);
+    ASSERT_EQ(boxTexts().size(), 2u);
+    EXPECT_EQ(boxTexts()[1].rfind("Dieser Jahrgang wurde nur zum Teil eingelesen", 0), 0u);
+    EXPECT_TRUE(year().isOpen());
+    EXPECT_EQ(fileBytes(hostYearFile(2024)), bytes);
+    EXPECT_FALSE(std::filesystem::exists(hostYearFile(2024) + "~"));
 }
 
 TEST_F(YearFilesTest, OpenedYearEnablesTheYearCommands)
