@@ -5,6 +5,8 @@
 
 #include "evaluations/ui/AccountsDialog.h"
 #include "evaluations/ui/EvaluationCommands.h"
+#include "openitems/ui/OpenItemCommands.h"
+#include "openitems/ui/OpenItemPrint.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -28,10 +30,7 @@ namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
 // menu 2, and the transfer from Invoria.
 constexpr unsigned kLaterCommands[] = {
-    cmd::Statistics, cmd::IncomeExpenseList, cmd::OpenItems, cmd::Export, cmd::Import,
-    cmd::InvoriaTransfer, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
-    cmd::SearchOpenItem, cmd::RepeatOpenItemSearch, cmd::PrintOpenItems, cmd::OpenItemsSum,
-    cmd::CloseOpenItems,
+    cmd::Statistics, cmd::IncomeExpenseList, cmd::Export, cmd::Import, cmd::InvoriaTransfer,
 };
 } // namespace
 
@@ -63,19 +62,29 @@ void TCashBookFrame::bindCommands()
     bindCommand(cmd::Cascade, [this](TMessage&) { cascadeChildren(); });
     bindCommand(cmd::Tile, [this](TMessage&) { tileChildren(); });
     bindCommand(cmd::ArrangeIcons, [this](TMessage&) { arrangeIcons(); });
+    bindCommand(cmd::OpenItems, [this](TMessage&) { openItemsCommand(*this); });
+    bindCommand(cmd::CloseOpenItems, [this](TMessage&) { closeOpenItemsCommand(*this); });
+    bindCommand(cmd::NewOpenItem, [this](TMessage&) { captureOpenItemCommand(*this); });
+    bindCommand(cmd::BookPayment, [this](TMessage&) { paymentCommand(*this); });
+    bindCommand(cmd::CancelOpenItem, [this](TMessage&) { cancelOpenItemCommand(*this); });
+    bindCommand(cmd::OpenItemsSum, [this](TMessage&) { openItemsSumCommand(*this); });
+    bindCommand(cmd::SearchOpenItem, [this](TMessage&) { searchOpenItemCommand(*this); });
+    bindCommand(cmd::RepeatOpenItemSearch, [this](TMessage&) { repeatOpenItemSearchCommand(*this); });
+    bindCommand(cmd::PrintOpenItems, [this](TMessage&) { printOpenItemsCommand(*this); });
     for (unsigned command : kLaterCommands)
         bindCommand(command, [this](TMessage&) { notAvailable(); });
 }
 
 void TCashBookFrame::printCommand()
 {
-    // What the active child shows is printed; only the cash book window
-    // prints so far.
+    // What the active child shows is printed.
     TWindow* child = activeChild();
     if (child == nullptr)
         return;
     if (TCashBookWindow* cashBook = cashBookWindow(); cashBook != nullptr && child == cashBook)
         cashBookPrintCommand(*this);
+    else if (child == openItemsWindow())
+        openItemsPrintCommand(*this);
 }
 
 void TCashBookFrame::notAvailable()
