@@ -40,7 +40,10 @@ int FrameCloseHost::askSaveYear()
 
 int FrameCloseHost::saveOpenItems()
 {
-    return ldg::saveOpenItems(m_frame);
+    const int status = ldg::saveOpenItems(m_frame);
+    if (status == 1)
+        reloadOpenItemsAfterSave(m_frame);
+    return status;
 }
 
 int FrameCloseHost::saveYear()

@@ -95,6 +95,14 @@ int saveOpenItems(FrameHost& host)
     return status;
 }
 
+void reloadOpenItemsAfterSave(FrameHost& host)
+{
+    if (openItemsWindowOf(host) == nullptr)
+        return;
+    loadOpenItemList(host.openItems(), nullptr, host.openItemsPath());
+    updateRows(host);
+}
+
 void openItemsCommand(FrameHost& host)
 {
     if (host.openItemsWindow() != nullptr)

@@ -22,4 +22,10 @@ void printOpenItemsCommand(FrameHost& host);
 // the window's closing and the close check do; the status.
 int saveOpenItems(FrameHost& host);
 
+// The close check saved the list, which frees it, and the program may still
+// go on running (a later question was cancelled): while the window is open
+// the list is read back, so that it shows, and later saves keep, what the
+// file holds.
+void reloadOpenItemsAfterSave(FrameHost& host);
+
 } // namespace ldg

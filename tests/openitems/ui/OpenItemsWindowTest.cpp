@@ -163,14 +163,25 @@ TEST_F(OpenItemsWindowTest, AFailedSaveKeepsTheWindowAndTheChanges)
     EXPECT_TRUE(unanswered.empty());
 }
 
-TEST_F(OpenItemsWindowTest, TheCloseCheckSavesTheListWhenTheProgramEnds)
+TEST_F(OpenItemsWindowTest, TheCloseCheckSavesTheListAndKeepsItWhenTheProgramGoesOn)
 {
     script().answerMessageBox(plat::IDOK);
     openMode();
     script().onDialog(30, {DialogScript::setText(111, "neu"), DialogScript::setText(112, "5"), DialogScript::press(1),
                            DialogScript::press(2)});
     send(201);
+    // Saved, but the year's question is cancelled: the program goes on with
+    // the list as saved, not with an empty one that a later save would write.
+    year().setModified(true);
     script().onDialog(38, {DialogScript::press(plat::IDYES)});
+    script().onDialog(1, {DialogScript::press(plat::IDCANCEL)});
+    EXPECT_FALSE(app->canClose());
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(items().items().countOpenItems(), 1);
+    EXPECT_FALSE(items().isModified());
+    EXPECT_EQ(window()->list->lastIndex(), 0);
+
+    year().setModified(false);
     EXPECT_TRUE(app->canClose());
     OpenItemData reread;
     ASSERT_EQ(loadOpenItemList(reread, nullptr, "C:\\LDG\\ldg.op"), 1);
