@@ -117,8 +117,10 @@ TEST_F(OpenItemCommandsTest, PayingInFullAndRemovingLeavesTheYearAlone)
     script().onDialog(29, {DialogScript::press(1)});
     script().onDialog(43, {DialogScript::press(plat::IDNO)});
     script().onDialog(44, {DialogScript::press(plat::IDYES)});
+    // A right click on the first row selects it and books a payment.
     select(0);
-    accelerator(210);
+    plat::sendMessage(window()->list->hWindow, plat::WM_RBUTTONDOWN, 0, plat::makeLong(5, 2));
+    plat::runPending();
     ASSERT_EQ(items().items().countOpenItems(), 1);
     EXPECT_EQ(std::string(at(0).bookingText), "zwei");
     EXPECT_EQ(year().vouchers().voucherCount(), 1);
