@@ -31,6 +31,7 @@ TCashBookApp::~TCashBookApp()
     // The frame goes before the menus it shows.
     setMainWindow(nullptr);
     delete m_accelerators;
+    delete m_openItemsAccelerators;
     if (m_openItemsMenu != nullptr)
         plat::destroyMenu(m_openItemsMenu);
     if (m_mainMenu != nullptr)
@@ -57,7 +58,9 @@ void TCashBookApp::initMainWindow()
     m_helpPath = directory + "\\ldg.hlp";
 
     m_mainMenu = plat::loadMenu(instance, menu::Main);
-    setMainWindow(std::make_unique<TCashBookFrame>("Ledgora", m_mainMenu, clockFont, statusFont, m_helpPath));
+    auto frame = std::make_unique<TCashBookFrame>("Ledgora", m_mainMenu, clockFont, statusFont, m_helpPath);
+    frame->setOpenItemsPath(m_openItemsPath);
+    setMainWindow(std::move(frame));
     m_lastIdle = plat::tickCount();
 
     const int settingsStatus = loadSettings(programSettings(), printOptions(), m_settingsPath);
@@ -90,6 +93,7 @@ void TCashBookApp::initInstance()
     }
     setAccelerators(m_accelerators);
     m_openItemsMenu = plat::loadMenu(plat::programInstance(), menu::OpenItems);
+    m_openItemsAccelerators = plat::loadAccelerators(plat::programInstance(), menu::OpenItems);
 }
 
 void TCashBookApp::idleAction()

@@ -31,6 +31,9 @@ public:
     const std::string& helpPath() const { return m_helpPath; }
     plat::Hmenu mainMenu() const { return m_mainMenu; }
     plat::Hmenu openItemsMenu() const { return m_openItemsMenu; }
+    // Accelerator tables 1 and 2.
+    plat::Haccel mainAccelerators() const { return m_accelerators; }
+    plat::Haccel openItemsAccelerators() const { return m_openItemsAccelerators; }
     // Tests run the idle action as if a minute had passed.
     void forceIdleAction() { m_lastIdle -= kIdleInterval; idleAction(); }
 
@@ -40,6 +43,7 @@ private:
     plat::Hmenu m_mainMenu = nullptr;
     plat::Hmenu m_openItemsMenu = nullptr;
     plat::Haccel m_accelerators = nullptr;
+    plat::Haccel m_openItemsAccelerators = nullptr;
     std::string m_settingsPath;
     std::string m_openItemsPath;
     std::string m_helpPath;

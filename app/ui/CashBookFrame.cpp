@@ -4,6 +4,7 @@
 
 #include "app/core/BandLayout.h"
 #include "app/core/CommandTable.h"
+#include "app/ui/CashBookApp.h"
 #include "app/ui/FrameInterfaceFile.h"
 #include "app/ui/StatusBand.h"
 #include "common/ui/ErrorBox.h"
@@ -29,8 +30,10 @@ using namespace plat;
 namespace {
 const char* const kBandNames[] = {"LEFT", "MID", "RIGHT", "LEFT2", "MID2", "RIGHT2",
                                   "STATLEFT", "STATMID", "STATRIGHT"};
-// "&Fenster" carries the window list.
+// "&Fenster" carries the window list: popup 4 of the main menu, popup 1 of
+// the open-items menu.
 constexpr int kWindowPopup = 4;
+constexpr int kOpenItemsWindowPopup = 1;
 } // namespace
 
 TCashBookFrame::TCashBookFrame(const std::string& title, Hmenu menu, Hfont clockFont,
@@ -207,6 +210,47 @@ bool TCashBookFrame::openChild(plat::TWindow* child)
         return true;
     delete child;
     return false;
+}
+
+TWindow* TCashBookFrame::openItemsWindow()
+{
+    if (m_openItemsWindow == 0 || !isWindow(m_openItemsWindow))
+        return nullptr;
+    return TWindow::fromHandle(m_openItemsWindow);
+}
+
+bool TCashBookFrame::openOpenItemsWindow(TWindow* window)
+{
+    m_openItemsWindow = createChild(window) ? window->hWindow : 0;
+    if (m_openItemsWindow == 0)
+        delete window;
+    return m_openItemsWindow != 0;
+}
+
+void TCashBookFrame::useOpenItemsMenu(bool on)
+{
+    auto* app = dynamic_cast<TCashBookApp*>(TApplication::current());
+    if (app == nullptr)
+        return;
+    if (on) {
+        app->setAccelerators(app->openItemsAccelerators());
+        childMenuPos = kOpenItemsWindowPopup;
+        setFrameMenu(app->openItemsMenu());
+    } else {
+        app->setAccelerators(app->mainAccelerators());
+        childMenuPos = kWindowPopup;
+        setFrameMenu(app->mainMenu());
+    }
+}
+
+CaptionBitmaps TCashBookFrame::captionBitmaps() const
+{
+    return {bandBitmap("STATLEFT"), bandBitmap("STATMID"), bandBitmap("STATRIGHT")};
+}
+
+FrameHost::PositionReadout TCashBookFrame::positionReadout() const
+{
+    return &POSOUT;
 }
 
 void TCashBookFrame::showStatusText(const std::string& text)

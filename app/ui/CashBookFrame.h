@@ -62,6 +62,15 @@ public:
     void tileChildren() override { TMDIFrame::tileChildren(); }
     void showStatusText(const std::string& text) override;
     void commandStatesChanged() override { updateCommandStates(); }
+    plat::TWindow* openItemsWindow() override;
+    bool openOpenItemsWindow(plat::TWindow* window) override;
+    void useOpenItemsMenu(bool on) override;
+    std::string openItemsPath() const override { return m_openItemsPath; }
+    CaptionBitmaps captionBitmaps() const override;
+    PositionReadout positionReadout() const override;
+
+    // PATH\ldg.op as the application built it at start.
+    void setOpenItemsPath(std::string path) { m_openItemsPath = std::move(path); }
 
     // Command 17 and every command whose handler comes later.
     void notAvailable();
@@ -81,6 +90,8 @@ private:
     bool m_passwordAccepted = true;
     bool m_startDialogs = true;
     plat::Hwnd m_cashBook = 0;
+    plat::Hwnd m_openItemsWindow = 0;
+    std::string m_openItemsPath;
     YearData m_year;
     OpenItemData m_openItems;
 };

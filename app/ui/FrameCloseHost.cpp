@@ -8,6 +8,7 @@
 #include "common/ui/FrameProgressSink.h"
 #include "common/ui/YesNoDialog.h"
 #include "openitems/core/OpenItemData.h"
+#include "openitems/ui/OpenItemCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ResourceModule.h"
 #include "platform/qt/Window.h"
@@ -39,14 +40,9 @@ int FrameCloseHost::askSaveYear()
 
 int FrameCloseHost::saveOpenItems()
 {
-    ShowBusyNotice(m_frame.hWindow, programInstance(), dlg::SavingOpenItems);
-    showWaitCursor();
-    // The open-item list arrives with its own window; until then there is
-    // nothing to write, and the list counts as saved.
-    const int status = 1;
-    m_frame.openItems().setModified(false);
-    HideBusyNotice(m_frame.hWindow);
-    showArrowCursor();
+    const int status = ldg::saveOpenItems(m_frame);
+    if (status == 1)
+        reloadOpenItemsAfterSave(m_frame);
     return status;
 }
 

@@ -5,6 +5,8 @@
 
 #include "evaluations/ui/AccountsDialog.h"
 #include "evaluations/ui/EvaluationCommands.h"
+#include "openitems/ui/OpenItemCommands.h"
+#include "openitems/ui/OpenItemPrint.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -34,10 +36,7 @@ namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
 // menu 2, and the transfer from Invoria.
 constexpr unsigned kLaterCommands[] = {
-    cmd::OpenItems, cmd::Export, cmd::Import,
-    cmd::InvoriaTransfer, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
-    cmd::SearchOpenItem, cmd::RepeatOpenItemSearch, cmd::PrintOpenItems, cmd::OpenItemsSum,
-    cmd::CloseOpenItems,
+    cmd::Export, cmd::Import, cmd::InvoriaTransfer,
 };
 } // namespace
 
@@ -71,6 +70,15 @@ void TCashBookFrame::bindCommands()
     bindCommand(cmd::Cascade, [this](TMessage&) { cascadeChildren(); });
     bindCommand(cmd::Tile, [this](TMessage&) { tileChildren(); });
     bindCommand(cmd::ArrangeIcons, [this](TMessage&) { arrangeIcons(); });
+    bindCommand(cmd::OpenItems, [this](TMessage&) { openItemsCommand(*this); });
+    bindCommand(cmd::CloseOpenItems, [this](TMessage&) { closeOpenItemsCommand(*this); });
+    bindCommand(cmd::NewOpenItem, [this](TMessage&) { captureOpenItemCommand(*this); });
+    bindCommand(cmd::BookPayment, [this](TMessage&) { paymentCommand(*this); });
+    bindCommand(cmd::CancelOpenItem, [this](TMessage&) { cancelOpenItemCommand(*this); });
+    bindCommand(cmd::OpenItemsSum, [this](TMessage&) { openItemsSumCommand(*this); });
+    bindCommand(cmd::SearchOpenItem, [this](TMessage&) { searchOpenItemCommand(*this); });
+    bindCommand(cmd::RepeatOpenItemSearch, [this](TMessage&) { repeatOpenItemSearchCommand(*this); });
+    bindCommand(cmd::PrintOpenItems, [this](TMessage&) { printOpenItemsCommand(*this); });
     for (unsigned command : kLaterCommands)
         bindCommand(command, [this](TMessage&) { notAvailable(); });
 }
@@ -83,6 +91,10 @@ void TCashBookFrame::printCommand()
         return;
     if (TCashBookWindow* cashBook = cashBookWindow(); cashBook != nullptr && child == cashBook) {
         cashBookPrintCommand(*this);
+        return;
+    }
+    if (child == openItemsWindow()) {
+        openItemsPrintCommand(*this);
         return;
     }
     // The list and chart windows print themselves at their next paint.

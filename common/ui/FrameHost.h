@@ -4,6 +4,10 @@
 // and the command states. The frame implements it; tests may too.
 #pragma once
 
+#include "common/ui/CaptionStrip.h"
+#include "platform/qt/WinMessages.h"
+#include "platform/qt/WinTypes.h"
+
 #include <string>
 
 namespace ldg {
@@ -49,6 +53,23 @@ public:
     virtual void showStatusText(const std::string& text) = 0;
     // A year was opened or closed: buttons and menu items follow.
     virtual void commandStatesChanged() = 0;
+
+    // The open-items window while it exists, else nullptr.
+    virtual plat::TWindow* openItemsWindow() = 0;
+    // Makes `window` (a new object whose parent is the main window) an MDI
+    // child and remembers it as the open-items window. False when it could
+    // not be made; the object is then deleted.
+    virtual bool openOpenItemsWindow(plat::TWindow* window) = 0;
+    // Menu 2 with accelerator table 2 while the open items are shown, menu 1
+    // with table 1 otherwise.
+    virtual void useOpenItemsMenu(bool on) = 0;
+    // PATH\ldg.op, built once at start.
+    virtual std::string openItemsPath() const = 0;
+    // The frame's strip bitmaps, for the caption strips of its children.
+    virtual CaptionBitmaps captionBitmaps() const = 0;
+    // The status-bar position read-out of the row lists.
+    using PositionReadout = plat::MsgResult (*)(plat::Hwnd, plat::MsgId, plat::WParam, plat::LParam);
+    virtual PositionReadout positionReadout() const = 0;
 };
 
 } // namespace ldg

@@ -126,4 +126,45 @@ std::unique_ptr<PageFrame> printPageFrame(plat::Hdc dc, const PrintOptions& opti
     return std::make_unique<PageFrame>(dc, options, *font);
 }
 
+void drawPrintedPage(PageFrame& frame, const PrintedPage& page,
+                     const std::function<void(const std::string&)>& progress)
+{
+    constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
+    constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
+    bool bold = false;
+    frame.selectNormalFont();
+    for (const PrintItem& item : page.items) {
+        switch (item.kind) {
+        case PrintItem::Header:
+            frame.drawHeader(page.rightEdge);
+            bold = false;
+            break;
+        case PrintItem::Rule:
+            frame.drawRule(item.distance, page.rightEdge);
+            break;
+        case PrintItem::Progress:
+            if (progress)
+                progress(item.text);
+            break;
+        case PrintItem::Text:
+            if (item.bold != bold) {
+                bold = item.bold;
+                if (bold)
+                    frame.selectBoldFont();
+                else
+                    frame.selectNormalFont();
+            }
+            if (item.red)
+                plat::setTextColor(frame.dc(), kRed);
+            if (item.width == 0)
+                frame.drawLeft(item.column, item.distance, item.text);
+            else
+                frame.drawRight(item.column, item.width, item.distance, item.text);
+            if (item.red)
+                plat::setTextColor(frame.dc(), kBlack);
+            break;
+        }
+    }
+}
+
 } // namespace ldg

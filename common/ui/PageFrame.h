@@ -10,12 +10,15 @@
 // would not be above geometry().bodyLimit(firstLine).
 #pragma once
 
+#include "common/core/PrintedPage.h"
 #include "common/ui/FontTable.h"
 #include "platform/qt/WinTypes.h"
 #include "state/core/PageGeometry.h"
 #include "state/core/PageHeader.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ldg {
@@ -59,6 +62,11 @@ private:
     plat::Hfont m_bold = nullptr;
     PageGeometry m_geometry;
 };
+
+// Draws a page of a page flow; its progress texts go to `progress` once the
+// lines before them are drawn.
+void drawPrintedPage(PageFrame& frame, const PrintedPage& page,
+                     const std::function<void(const std::string&)>& progress);
 
 // The frame of a printout on `dc`, or none when the print font is not in the
 // screen-font table: the printout then ends without output and without a

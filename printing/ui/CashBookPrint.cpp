@@ -28,9 +28,6 @@ namespace ldg {
 
 namespace {
 
-constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
-constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
-
 std::string text(int id) { return plat::loadString(plat::programInstance(), id).value_or(""); }
 
 CashBookPrintTexts printTexts(int month)
@@ -75,42 +72,12 @@ bool refused()
 
 void drawPrintedPage(PageFrame& frame, const PrintedPage& page, FrameHost& host)
 {
-    bool bold = false;
-    frame.selectNormalFont();
-    for (const PrintItem& item : page.items) {
-        switch (item.kind) {
-        case PrintItem::Header:
-            frame.drawHeader(page.rightEdge);
-            bold = false;
-            break;
-        case PrintItem::Rule:
-            frame.drawRule(item.distance, page.rightEdge);
-            break;
-        case PrintItem::Progress:
-            host.showStatusText(item.text);
-            // The page is long work for the printer's writer: the window
-            // stays alive meanwhile.
-            pumpMessages();
-            break;
-        case PrintItem::Text:
-            if (item.bold != bold) {
-                bold = item.bold;
-                if (bold)
-                    frame.selectBoldFont();
-                else
-                    frame.selectNormalFont();
-            }
-            if (item.red)
-                plat::setTextColor(frame.dc(), kRed);
-            if (item.width == 0)
-                frame.drawLeft(item.column, item.distance, item.text);
-            else
-                frame.drawRight(item.column, item.width, item.distance, item.text);
-            if (item.red)
-                plat::setTextColor(frame.dc(), kBlack);
-            break;
-        }
-    }
+    drawPrintedPage(frame, page, [&host](const std::string& text) {
+        host.showStatusText(text);
+        // The page is long work for the printer's writer: the window
+        // stays alive meanwhile.
+        pumpMessages();
+    });
 }
 
 bool printCashBookMonth(FrameHost& host, plat::Hdc dc, int month)

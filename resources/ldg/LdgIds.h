@@ -111,6 +111,13 @@ enum : int {
     AccountFileMissing = 115,
     AccountFileNotSaved = 116,
     NotSortedForPrint = 203,
+    // Open items
+    ReadError = 2,
+    FileNotFound = 4,
+    InvalidDataFile = 32,
+    InvalidAmount = 59,
+    NoPaymentOnPayment = 113,
+    OpenItemNumbersUsedUp = 263, // ours
     YearFull = 251,       // ours
     RenumberRange = 252,  // ours
     SettingsRepaired = 260, // ours
@@ -164,6 +171,9 @@ enum : int {
     HelpAccounts = 104,
     HelpPrintOptions = 107,
     HelpOpeningBalance = 110,
+    HelpCaptureOpenItem = 106,
+    HelpPayment = 112, // "Teilzahlung", also the account of a partial payment
+    HelpSearchOpenItem = 117,
     // Month names: entry 0 (" "), then month m at MonthNames + m
     MonthNames = 122,
     January = 123,
@@ -195,6 +205,13 @@ enum : int {
     Balance = 193,
     NextPage = 194,
     PageWord = 198,
+    // The open items: window caption, columns and printout
+    OpenItemsCaption = 177,
+    ColumnAmount = 178,
+    ColumnOpen = 179,
+    OpenItemsListTitle = 199,
+    ColumnPaid = 200,
+    OpenClaimsTotal = 201,
 };
 } // namespace ldg::str
 
@@ -220,9 +237,18 @@ enum : int {
     VatPreview = 21,
     Renumber = 26,
     Sort = 34,
+    Payment = 29,
+    CaptureOpenItem = 30,
+    SearchOpenItem = 31,
+    CancelOpenItem = 35,
+    OpenItemsSum = 36,
+    CancelPayment = 37,
     SaveOpenItems = 38,
     SavingOpenItems = 39, // busy notice
     SavingYear = 40,      // busy notice
+    BookPaymentIntoYear = 43,
+    RemovePaidOpenItem = 44,
+    LoadingOpenItems = 46, // busy notice
     About = 100,
 };
 } // namespace ldg::dlg
@@ -243,6 +269,21 @@ enum : int {
     Accounts = 99,
     Vat = 114,
 };
+}
+namespace ldg::ctl::openItem { // 29, 30 and 31
+enum : int {
+    Date = 103,
+    Text = 111,
+    Amount = 112,
+    Vat = 114,
+    Accounts = 99,
+    And = 10,
+    Or = 11,
+    Search = 8,
+};
+}
+namespace ldg::ctl::openItemsSum { // 36
+enum : int { Total = 110 };
 }
 namespace ldg::ctl::cashBookPrint { // 5
 enum : int { Months = 8482 };

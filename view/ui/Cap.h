@@ -3,18 +3,12 @@
 // at fixed pixels. Never erases its background (hollow brush).
 #pragma once
 
+#include "common/ui/CaptionStrip.h"
 #include "platform/qt/TWindow.h"
 
 #include <string>
 
 namespace ldg {
-
-// The frame's strip bitmaps; they stay the frame's.
-struct CaptionBitmaps {
-    plat::Hbitmap left = nullptr;  // STATLEFT, 8 x 20
-    plat::Hbitmap mid = nullptr;   // STATMID, 32 x 20
-    plat::Hbitmap right = nullptr; // STATRIGHT, 8 x 20
-};
 
 class TCap : public plat::TWindow {
 public:
@@ -31,8 +25,5 @@ private:
     plat::Hfont m_font = nullptr;
     CaptionBitmaps m_bitmaps;
 };
-
-// The strip background alone; the open-items caption uses it too.
-void paintCaptionStrip(plat::Hdc dc, int clientWidth, const CaptionBitmaps& bitmaps);
 
 } // namespace ldg

@@ -142,12 +142,12 @@ TEST_P(ToolbarTest, ButtonSendsItsCommand)
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ToolbarTest,
     ::testing::Values(ButtonCase{"ExitEnds", 18, false, 0, false, true},
-                      ButtonCase{"ExitLeavesOpenItems", 18, true, 0, true, false},
+                      ButtonCase{"ExitLeavesOpenItemsOnlyWithItsWindow", 18, true, 0, false, false},
                       ButtonCase{"SettingsDialog", 22, false, 12, false, false},
                       ButtonCase{"SettingsInOpenItems", 22, true, 12, false, false},
                       ButtonCase{"About", 19, false, 100, false, false},
                       ButtonCase{"NewYearDialog", 14, false, 10, false, false},
-                      ButtonCase{"CaptureOpenItemNotYet", 23, true, 0, true, false}),
+                      ButtonCase{"CaptureOpenItemOnlyWithItsWindow", 23, true, 0, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CommandStateTest, HelpButtonOpensTheHelpIndex)
@@ -199,18 +199,9 @@ TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
 TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
 {
     const int later[] = {
-        4,
         76,
         77,
         17,
-        201,
-        205,
-        210,
-        206,
-        207,
-        200,
-        208,
-        204,
     };
     for (int command : later) {
         script().answerMessageBox(plat::IDOK);
