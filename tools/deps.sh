@@ -10,6 +10,9 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core poppler-utils
   xvfb xauth xdotool x11-apps
   python3
+  # Real readers of the dBase export in the tests, and GDAL's writer of
+  # tables for the import tests.
+  python3-dbfread gdal-bin
 )
 
 missing=()

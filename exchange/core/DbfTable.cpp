@@ -254,6 +254,35 @@ int dbfAppendRecord(DbfTable& table, const char* record)
     return table.rewriteHeader();
 }
 
+int dbfAppendRecords(DbfTable& table, const char* records, uint32_t count)
+{
+    if (!records)
+        return kDbfNoValue;
+    if (count > kMaxRecords - table.m_header.recordCount)
+        return kDbfTableFull;
+    DosFile& file = table.m_file;
+    const long size = file.seek(0, DosFile::Origin::End);
+    if (size < 1 || file.seek(size - 1) != size - 1)
+        return kDbfEndSeekFailed;
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(table.recordLength());
+    const char endMark = kEndOfFile;
+    if (!writeAll(file, records, bytes) || !writeAll(file, &endMark, 1))
+        return kDbfWriteFailed;
+    table.m_header.recordCount = table.m_header.recordCount + count;
+    table.m_headerDirty = true;
+    return table.rewriteHeader();
+}
+
+int dbfFlush(DbfTable& table)
+{
+    if (table.m_headerDirty) {
+        const int status = table.rewriteHeader();
+        if (status != kDbfOk)
+            return status;
+    }
+    return table.m_file.flush() ? kDbfOk : kDbfWriteFailed;
+}
+
 int dbfReadRecord(DbfTable& table, int32_t number, char* record)
 {
     if (!record || number < 0 || static_cast<uint32_t>(number) >= table.m_header.recordCount)
