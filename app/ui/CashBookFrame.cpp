@@ -4,9 +4,9 @@
 
 #include "app/core/BandLayout.h"
 #include "app/core/CommandTable.h"
-#include "app/ui/FrameInterfaceFile.h"
 #include "app/ui/StatusBand.h"
 #include "common/ui/ErrorBox.h"
+#include "exchange/core/InvoriaTransfer.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/Gdi.h"
 #include "platform/qt/Menu.h"

@@ -5,6 +5,7 @@
 
 #include "evaluations/ui/AccountsDialog.h"
 #include "evaluations/ui/EvaluationCommands.h"
+#include "exchange/ui/ExchangeCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -28,8 +29,7 @@ namespace {
 // Printing, evaluation, open-item and exchange commands of menu 1 and
 // menu 2, and the transfer from Invoria.
 constexpr unsigned kLaterCommands[] = {
-    cmd::Statistics, cmd::IncomeExpenseList, cmd::OpenItems, cmd::Export, cmd::Import,
-    cmd::InvoriaTransfer, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
+    cmd::Statistics, cmd::IncomeExpenseList, cmd::OpenItems, cmd::NewOpenItem, cmd::CancelOpenItem, cmd::BookPayment,
     cmd::SearchOpenItem, cmd::RepeatOpenItemSearch, cmd::PrintOpenItems, cmd::OpenItemsSum,
     cmd::CloseOpenItems,
 };
@@ -63,6 +63,9 @@ void TCashBookFrame::bindCommands()
     bindCommand(cmd::Cascade, [this](TMessage&) { cascadeChildren(); });
     bindCommand(cmd::Tile, [this](TMessage&) { tileChildren(); });
     bindCommand(cmd::ArrangeIcons, [this](TMessage&) { arrangeIcons(); });
+    bindCommand(cmd::Export, [this](TMessage&) { exportCommand(*this); });
+    bindCommand(cmd::Import, [this](TMessage&) { importCommand(*this); });
+    bindCommand(cmd::InvoriaTransfer, [this](TMessage&) { invoriaTransferCommand(*this); });
     for (unsigned command : kLaterCommands)
         bindCommand(command, [this](TMessage&) { notAvailable(); });
 }

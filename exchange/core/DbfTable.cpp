@@ -297,6 +297,21 @@ int dbfReadRecord(DbfTable& table, int32_t number, char* record)
     return record[0] == '*' ? kDbfRefused : kDbfOk;
 }
 
+int32_t dbfReadRecords(DbfTable& table, uint32_t first, uint32_t count, char* records)
+{
+    const int64_t length = table.recordLength();
+    if (!records || length < 1 || first >= table.m_header.recordCount)
+        return kDbfReadFailed;
+    count = std::min({count, table.m_header.recordCount - first, uint32_t{0x7FFFFFFF}});
+    const int64_t position = int64_t{table.headerLength()} + int64_t{first} * length;
+    if (table.m_file.seek(static_cast<long>(position)) != position)
+        return kDbfReadFailed;
+    const long got = table.m_file.read(records, static_cast<std::size_t>(count * length));
+    if (got < 0)
+        return kDbfReadFailed;
+    return static_cast<int32_t>(got / length);
+}
+
 int dbfFieldIndex(const DbfTable& table, const std::string& name)
 {
     const std::string wanted = upperAscii(name);

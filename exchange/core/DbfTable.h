@@ -55,6 +55,7 @@ private:
     friend int dbfAppendRecords(DbfTable& table, const char* records, uint32_t count);
     friend int dbfFlush(DbfTable& table);
     friend int dbfReadRecord(DbfTable& table, int32_t number, char* record);
+    friend int32_t dbfReadRecords(DbfTable& table, uint32_t first, uint32_t count, char* records);
     friend int dbfClose(DbfTable* table);
 
     // Today's date into the header, then the 32 bytes to offset 0.
@@ -91,6 +92,11 @@ int dbfFlush(DbfTable& table);
 // Reads record `number` (from 0) into `record`, which holds recordLength()
 // bytes; kDbfRefused when it is marked deleted (the buffer holds it all the same).
 int dbfReadRecord(DbfTable& table, int32_t number, char* record);
+// Reads up to `count` records from record `first` on into `records`, which
+// holds count * recordLength() bytes, in one read: the number of whole
+// records read (fewer where the file ends early), or kDbfReadFailed. Deleted
+// records are read like the others; their first byte is "*".
+int32_t dbfReadRecords(DbfTable& table, uint32_t first, uint32_t count, char* records);
 // Converts `value` for field `index` and stores it in the record buffer;
 // a refused value leaves the buffer unchanged.
 int dbfPutField(const DbfTable& table, char* record, const char* value, int index);

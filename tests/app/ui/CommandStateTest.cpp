@@ -100,6 +100,10 @@ TEST_F(CommandStateTest, IdleActionEnablesTheTransferOnceTheFileExists)
     app->forceIdleAction();
     EXPECT_TRUE(itemGrayed(17));
     writeInterfaceFile();
+    // Without a year the vouchers would have nowhere to go.
+    app->forceIdleAction();
+    EXPECT_TRUE(itemGrayed(17));
+    year().header().year = 2024;
     app->forceIdleAction();
     EXPECT_FALSE(itemGrayed(17));
     // Never grayed by the idle action.
@@ -202,9 +206,6 @@ TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
         6,
         15,
         4,
-        76,
-        77,
-        17,
         201,
         205,
         210,
