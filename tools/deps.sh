@@ -12,6 +12,9 @@ PACKAGES=(
   python3
   # libFuzzer runs of fuzz/ (tools/test_fuzz.sh)
   clang libclang-rt-14-dev
+  # Real readers of the dBase export in the tests, and GDAL's writer of
+  # tables for the import tests.
+  python3-dbfread gdal-bin
 )
 
 missing=()

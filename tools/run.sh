@@ -14,7 +14,7 @@ BUILD=${LEDGORA_RUN_BUILD:-build/run}
 LAUNCHER=()
 if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDGORA_TESTS=OFF -DLEDGORA_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
-cmake --build "$BUILD" --target ldg -j"$(nproc)"
+cmake --build "$BUILD" --target ldg invoria_standin -j"$(nproc)"
 export LEDGORA_ROOT="${LEDGORA_ROOT:-$HOME/.local/share/ledgora-demo}"
 bash tools/demo_install/prepare.sh "$BUILD/bin"
 exec "$BUILD/bin/ldg"

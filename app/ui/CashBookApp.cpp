@@ -4,12 +4,12 @@
 #include "app/core/CloseCheck.h"
 #include "app/ui/CashBookFrame.h"
 #include "app/ui/FrameCloseHost.h"
-#include "app/ui/FrameInterfaceFile.h"
 #include "common/core/Status.h"
 #include "common/ui/Cursor.h"
 #include "common/ui/ErrorBox.h"
 #include "common/ui/FontTable.h"
 #include "common/ui/MonthNames.h"
+#include "exchange/core/InvoriaTransfer.h"
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/MessageLoop.h"
@@ -106,8 +106,9 @@ void TCashBookApp::idleAction()
     if (main == nullptr || main->hWindow == 0)
         return;
     main->refreshClock();
-    // Only ever enabled here; closing a year grays it again.
-    if (invoriaInterfaceFileExists())
+    // Only ever enabled here, and only over an open year that could take
+    // the vouchers; closing a year grays it again.
+    if (main->year().isOpen() && invoriaInterfaceFileExists())
         plat::enableMenuItem(main->frameMenu(), cmd::InvoriaTransfer, plat::MF_ENABLED);
 }
 

@@ -73,7 +73,6 @@ public:
     void setOpenItemsPath(std::string path) { m_openItemsPath = std::move(path); }
 
     // Command 17 and every command whose handler comes later.
-    void notAvailable();
     // Command 3: prints what the active child window shows.
     void printCommand();
     void showAbout();

@@ -7,6 +7,7 @@
 #include "evaluations/ui/EvaluationCommands.h"
 #include "openitems/ui/OpenItemCommands.h"
 #include "openitems/ui/OpenItemPrint.h"
+#include "exchange/ui/ExchangeCommands.h"
 #include "platform/helpview/WinHelp.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/MessageBox.h"
@@ -31,14 +32,6 @@
 namespace ldg {
 
 using namespace plat;
-
-namespace {
-// Printing, evaluation, open-item and exchange commands of menu 1 and
-// menu 2, and the transfer from Invoria.
-constexpr unsigned kLaterCommands[] = {
-    cmd::Export, cmd::Import, cmd::InvoriaTransfer,
-};
-} // namespace
 
 void TCashBookFrame::bindCommands()
 {
@@ -79,8 +72,9 @@ void TCashBookFrame::bindCommands()
     bindCommand(cmd::SearchOpenItem, [this](TMessage&) { searchOpenItemCommand(*this); });
     bindCommand(cmd::RepeatOpenItemSearch, [this](TMessage&) { repeatOpenItemSearchCommand(*this); });
     bindCommand(cmd::PrintOpenItems, [this](TMessage&) { printOpenItemsCommand(*this); });
-    for (unsigned command : kLaterCommands)
-        bindCommand(command, [this](TMessage&) { notAvailable(); });
+    bindCommand(cmd::Export, [this](TMessage&) { exportCommand(*this); });
+    bindCommand(cmd::Import, [this](TMessage&) { importCommand(*this); });
+    bindCommand(cmd::InvoriaTransfer, [this](TMessage&) { invoriaTransferCommand(*this); });
 }
 
 void TCashBookFrame::printCommand()
@@ -111,12 +105,6 @@ void TCashBookFrame::printCommand()
     processState().printRequest = 0;
     if (list)
         processState().busy = 0;
-}
-
-void TCashBookFrame::notAvailable()
-{
-    messageBox(hWindow, "Diese Funktion ist noch nicht verf\xFC" "gbar.", "Ledgora",
-               MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
 void TCashBookFrame::exitCommand()

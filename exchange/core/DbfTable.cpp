@@ -259,6 +259,35 @@ int dbfAppendRecord(DbfTable& table, const char* record)
     return table.rewriteHeader();
 }
 
+int dbfAppendRecords(DbfTable& table, const char* records, uint32_t count)
+{
+    if (!records)
+        return kDbfNoValue;
+    if (count > kMaxRecords - table.m_header.recordCount)
+        return kDbfTableFull;
+    DosFile& file = table.m_file;
+    const long size = file.seek(0, DosFile::Origin::End);
+    if (size < 1 || file.seek(size - 1) != size - 1)
+        return kDbfEndSeekFailed;
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(table.recordLength());
+    const char endMark = kEndOfFile;
+    if (!writeAll(file, records, bytes) || !writeAll(file, &endMark, 1))
+        return kDbfWriteFailed;
+    table.m_header.recordCount = table.m_header.recordCount + count;
+    table.m_headerDirty = true;
+    return table.rewriteHeader();
+}
+
+int dbfFlush(DbfTable& table)
+{
+    if (table.m_headerDirty) {
+        const int status = table.rewriteHeader();
+        if (status != kDbfOk)
+            return status;
+    }
+    return table.m_file.flush() ? kDbfOk : kDbfWriteFailed;
+}
+
 int dbfReadRecord(DbfTable& table, int32_t number, char* record)
 {
     if (!record || number < 0 || static_cast<uint32_t>(number) >= table.m_header.recordCount)
@@ -271,6 +300,21 @@ int dbfReadRecord(DbfTable& table, int32_t number, char* record)
     if (table.m_file.read(record, static_cast<std::size_t>(length)) != length)
         return kDbfReadFailed;
     return record[0] == '*' ? kDbfRefused : kDbfOk;
+}
+
+int32_t dbfReadRecords(DbfTable& table, uint32_t first, uint32_t count, char* records)
+{
+    const int64_t length = table.recordLength();
+    if (!records || length < 1 || first >= table.m_header.recordCount)
+        return kDbfReadFailed;
+    count = std::min({count, table.m_header.recordCount - first, uint32_t{0x7FFFFFFF}});
+    const int64_t position = int64_t{table.headerLength()} + int64_t{first} * length;
+    if (table.m_file.seek(static_cast<long>(position)) != position)
+        return kDbfReadFailed;
+    const long got = table.m_file.read(records, static_cast<std::size_t>(count * length));
+    if (got < 0)
+        return kDbfReadFailed;
+    return static_cast<int32_t>(got / length);
 }
 
 int dbfFieldIndex(const DbfTable& table, const std::string& name)

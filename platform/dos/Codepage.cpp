@@ -1,11 +1,15 @@
 // Windows-1252 <-> UTF-8 by table (the 0x80-0x9F block differs from
-// Latin-1); Windows-1252 <-> code page 850 through glibc's iconv, built once
-// into a byte table.
+// Latin-1); Windows-1252 <-> the OEM code page through glibc's iconv, built once
+// per code page into byte tables.
 #include "platform/dos/Codepage.h"
+
+#include "platform/dos/DosMachine.h"
 
 #include <array>
 #include <cstdint>
 #include <iconv.h>
+#include <map>
+#include <memory>
 #include <mutex>
 
 namespace ldg::dos {
@@ -148,17 +152,59 @@ std::string utf8ToCp1252(const std::string& utf8)
     return out;
 }
 
-std::string ansiToOem(const std::string& ansi)
+namespace {
+
+struct OemTables {
+    ByteTable toOem;
+    ByteTable toAnsi;
+};
+
+// The tables of a code page, built on first use; nullptr when iconv lacks it.
+const OemTables* oemTables(int codePage)
 {
-    static const ByteTable table = makeTable("CP850", "CP1252");
-    return mapBytes(ansi, table);
+    static std::mutex mutex;
+    static std::map<int, std::unique_ptr<OemTables>> built;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = built.find(codePage);
+    if (found != built.end())
+        return found->second.get();
+    std::unique_ptr<OemTables> tables;
+    const std::string name = "CP" + std::to_string(codePage);
+    iconv_t probe = iconv_open(name.c_str(), "CP1252");
+    if (codePage > 0 && probe != reinterpret_cast<iconv_t>(-1)) {
+        iconv_close(probe);
+        tables = std::make_unique<OemTables>(OemTables{makeTable(name.c_str(), "CP1252"),
+                                                       makeTable("CP1252", name.c_str())});
+    }
+    const OemTables* result = tables.get();
+    built.emplace(codePage, std::move(tables));
+    return result;
 }
 
-std::string oemToAnsi(const std::string& oem)
+const OemTables& machineTables()
 {
-    static const ByteTable table = makeTable("CP1252", "CP850");
-    return mapBytes(oem, table);
+    const OemTables* tables = oemTables(DosMachine::instance().oemCodePage());
+    // The machine only takes code pages whose tables exist.
+    return tables ? *tables : *oemTables(850);
 }
+
+void mapInPlace(char* text, std::size_t count, const ByteTable& table)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+}
+
+} // namespace
+
+bool oemCodePageKnown(int codePage) { return oemTables(codePage) != nullptr; }
+
+std::string ansiToOem(const std::string& ansi) { return mapBytes(ansi, machineTables().toOem); }
+
+std::string oemToAnsi(const std::string& oem) { return mapBytes(oem, machineTables().toAnsi); }
+
+void ansiToOemInPlace(char* text, std::size_t count) { mapInPlace(text, count, machineTables().toOem); }
+
+void oemToAnsiInPlace(char* text, std::size_t count) { mapInPlace(text, count, machineTables().toAnsi); }
 
 char upperAnsi(char c)
 {

@@ -147,6 +147,8 @@ DosMachine::DosMachine()
         if (const char* folder = std::getenv(var.c_str()); folder && *folder)
             mapDrive(d, folder);
     }
+    if (const char* page = std::getenv("LEDGORA_OEM_CODEPAGE"); page && *page)
+        setOemCodePage(std::atoi(page));
 }
 
 void DosMachine::reset(const std::string& rootFolder)
@@ -159,6 +161,15 @@ void DosMachine::reset(const std::string& rootFolder)
     for (auto& d : m_currentDir)
         d = "\\";
     m_currentDrive = 'C';
+    m_oemCodePage = 850;
+}
+
+bool DosMachine::setOemCodePage(int codePage)
+{
+    if (!oemCodePageKnown(codePage))
+        return false;
+    m_oemCodePage = codePage;
+    return true;
 }
 
 std::string DosMachine::driveFolder(char drive) const

@@ -2,7 +2,8 @@
 // default the folder of the root named by the drive's lower-case letter
 // (root/c is C:\); LEDGORA_DRIVE_<LETTER> maps a drive elsewhere (A: to a
 // mounted floppy, say). The root is LEDGORA_ROOT, by default
-// ~/.local/share/ledgora. DOS paths resolve here to host paths: letter case is
+// ~/.local/share/ledgora. The OEM (DOS) code page is the machine's too: 850,
+// German DOS, unless LEDGORA_OEM_CODEPAGE names another (437, say). DOS paths resolve here to host paths: letter case is
 // ignored as on DOS, and no path leaves the drive it names.
 #pragma once
 
@@ -43,6 +44,11 @@ public:
     // The Windows directory, C:\WINDOWS.
     static std::string windowsDirectory() { return "C:\\WINDOWS"; }
 
+    // The code page of DOS texts (ANSI <-> OEM conversions).
+    int oemCodePage() const { return m_oemCodePage; }
+    // False, and nothing changed, for a code page this host cannot convert.
+    bool setOemCodePage(int codePage);
+
     // Creates drive C:, the Windows directory and a German WIN.INI with the
     // PDF printer when they are missing (first start).
     void ensureFirstStart();
@@ -53,6 +59,7 @@ private:
     std::string m_mapped[26];
     std::string m_currentDir[26];
     char m_currentDrive = 'C';
+    int m_oemCodePage = 850;
 };
 
 } // namespace ldg::dos

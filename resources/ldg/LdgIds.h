@@ -118,6 +118,13 @@ enum : int {
     InvalidAmount = 59,
     NoPaymentOnPayment = 113,
     OpenItemNumbersUsedUp = 263, // ours
+    // Data exchange
+    IllegalImportField = 46,
+    ImportFailed = 119,
+    ImportRecordTooLong = 120,
+    InterfaceFileMissing = 207,
+    ImportStopped = 271,  // ours
+    ImportYearFull = 272, // ours
     YearFull = 251,       // ours
     RenumberRange = 252,  // ours
     SettingsRepaired = 260, // ours
@@ -174,6 +181,8 @@ enum : int {
     HelpCaptureOpenItem = 106,
     HelpPayment = 112, // "Teilzahlung", also the account of a partial payment
     HelpSearchOpenItem = 117,
+    HelpExport = 108,
+    HelpImport = 109,
     // Month names: entry 0 (" "), then month m at MonthNames + m
     MonthNames = 122,
     January = 123,
@@ -243,6 +252,11 @@ enum : int {
     CancelOpenItem = 35,
     OpenItemsSum = 36,
     CancelPayment = 37,
+    // Data exchange
+    Import = 7,
+    Export = 22,
+    ExportResult = 47,
+    InvoriaTransfer = 48,
     SaveOpenItems = 38,
     SavingOpenItems = 39, // busy notice
     SavingYear = 40,      // busy notice
@@ -379,6 +393,31 @@ enum : int { Start = 102, End = 103, First = 116, Step = 104 };
 }
 namespace ldg::ctl::sort { // 34
 enum : int { Date = 101, Text = 102, Account = 103, Ascending = 104, Descending = 105 };
+}
+namespace ldg::ctl::exportFormat { // 22: one radio group
+enum : int { Excel = 113, Dbf = 103, Sdf = 102, Ansi = 105, Ascii = 104 };
+}
+namespace ldg::ctl::exportResult { // 47
+enum : int { Path = 99 };
+}
+namespace ldg::ctl::import { // 7
+enum : int {
+    Files = 2837,
+    Directory = 120,
+    Fields = 2838,
+    Date = 106, // the seven mapping fields, 106-112 in this order
+    Number = 107,
+    Text = 108,
+    Income = 109,
+    Expense = 110,
+    Vat = 111,
+    Account = 112,
+    Reset = 105,
+    OemToAnsi = 104,
+};
+}
+namespace ldg::ctl::transfer { // 48; the answers are buttons 6, 7, 41 and 2
+enum : int { Number = 110, Text = 111, Income = 112, Account = 103, Vat = 114, All = 41 };
 }
 
 // Menus, each with the accelerator table of the same number.

@@ -53,7 +53,11 @@ VoucherNode* VoucherList::findSuccessor(const char* key) const
     };
     if (isOrdered()) {
         // Those that sort before the key form a prefix: find its end from
-        // the tail. A key past the tail needs no step at all.
+        // the tail. A key past the tail needs no step at all, nor does one
+        // before the head (rows arriving in the other direction, as an
+        // import of a table in date order into a descending year).
+        if (m_head && stopsAt(m_head))
+            return m_head;
         VoucherNode* before = m_tail;
         while (before && stopsAt(before))
             before = before->prev;

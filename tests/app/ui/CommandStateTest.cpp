@@ -100,6 +100,10 @@ TEST_F(CommandStateTest, IdleActionEnablesTheTransferOnceTheFileExists)
     app->forceIdleAction();
     EXPECT_TRUE(itemGrayed(17));
     writeInterfaceFile();
+    // Without a year the vouchers would have nowhere to go.
+    app->forceIdleAction();
+    EXPECT_TRUE(itemGrayed(17));
+    year().header().year = 2024;
     app->forceIdleAction();
     EXPECT_FALSE(itemGrayed(17));
     // Never grayed by the idle action.
@@ -192,26 +196,6 @@ TEST_F(CommandStateTest, AcceleratorOfAGrayedItemDoesNothing)
     EXPECT_TRUE(boxTexts().empty());
     ASSERT_EQ(script().openedDialogs().size(), dialogsBefore + 1);
     EXPECT_EQ(script().openedDialogs().back(), 3);
-    EXPECT_TRUE(unanswered.empty());
-}
-
-// Every command whose handler arrives later says so instead of doing nothing.
-TEST_F(CommandStateTest, LaterCommandsSayTheyAreNotAvailableYet)
-{
-    const int later[] = {
-        76,
-        77,
-        17,
-    };
-    for (int command : later) {
-        script().answerMessageBox(plat::IDOK);
-        plat::sendMessage(frameWindow(), plat::WM_COMMAND, static_cast<plat::WParam>(command), 0);
-        plat::runPending();
-    }
-    const std::vector<std::string> texts = boxTexts();
-    ASSERT_EQ(texts.size(), std::size(later));
-    for (const std::string& text : texts)
-        EXPECT_EQ(text, kNotAvailable);
     EXPECT_TRUE(unanswered.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/dos/Codepage.h"
+#include "platform/dos/DosMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,4 +30,23 @@ TEST(Codepage, OemConversionAndCaseFolding)
     EXPECT_TRUE(equalsIgnoreCase("\xDC" "BER", "\xFC" "ber"));
     EXPECT_FALSE(equalsIgnoreCase("\xD7", "\xF7")); // multiplication and division signs
     EXPECT_FALSE(equalsIgnoreCase("ldg.in", "ldg.ini"));
+}
+
+TEST(Codepage, TheOemCodePageIsTheMachines)
+{
+    DosMachine& machine = DosMachine::instance();
+    ASSERT_EQ(machine.oemCodePage(), 850);
+    // "§" has a code in 850 (0xF5) and none in 437; "ü" is 0x81 in both.
+    EXPECT_EQ(ansiToOem("\xA7\xFC"), "\xF5\x81");
+    ASSERT_TRUE(machine.setOemCodePage(437));
+    EXPECT_EQ(ansiToOem("\xA7\xFC"), "?\x81");
+    EXPECT_EQ(oemToAnsi("\x81\xE1"), "\xFC\xDF");
+    char text[] = "\x81\x94";
+    oemToAnsiInPlace(text, 2);
+    EXPECT_STREQ(text, "\xFC\xF6");
+    // A code page the host cannot convert is refused and changes nothing.
+    EXPECT_FALSE(machine.setOemCodePage(99999));
+    EXPECT_FALSE(machine.setOemCodePage(0));
+    EXPECT_EQ(machine.oemCodePage(), 437);
+    machine.setOemCodePage(850);
 }

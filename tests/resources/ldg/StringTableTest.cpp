@@ -189,6 +189,8 @@ const Text kTexts[] = {
     {260, "Achtung!\nDatei LDG.IN ist beschädigt!\nUngültige Programmeinstellungen wurden auf ihre Vorgaben gesetzt.\nBitte prüfen Sie Einstellungen und Druckoptionen."},
     // Ours: a year file missing beside a whole copy of it.
     {261, "Die Jahrgangsdatei fehlt, daneben liegt aber eine vollständige Kopie!\nSoll der Jahrgang aus dieser Kopie wiederhergestellt werden?"},
+    {271, "Der Import wurde bei Datensatz %1 (Feld %2) abgebrochen.\n%3 Belege wurden bis dahin übernommen."},
+    {272, "Der Jahrgang ist voll!\nDer Import wurde bei Datensatz %1 abgebrochen.\n%3 Belege wurden bis dahin übernommen."},
 };
 
 } // namespace
