@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core poppler-utils
   xvfb xauth xdotool x11-apps
   python3
+  # Printing on the desktop's queues (libcups) and its tests' private CUPS scheduler
+  cups cups-client libcups2-dev printer-driver-cups-pdf
 )
 
 missing=()
