@@ -113,6 +113,7 @@ enum : int {
     NotSortedForPrint = 203,
     YearFull = 251,       // ours
     RenumberRange = 252,  // ours
+    PrinterNotSet = 254,  // ours: the printer setup could not write WIN.INI
     // Captions of the voucher dialog
     VoucherEntryCaption = 15,
     VoucherChangeCaption = 16,
@@ -162,6 +163,9 @@ enum : int {
     HelpAccounts = 104,
     HelpPrintOptions = 107,
     HelpOpeningBalance = 110,
+    HelpPrinterSetup = 253, // ours
+    // The printer setup's text for a missing default printer
+    NoPrinterChosen = 255, // ours
     // Month names: entry 0 (" "), then month m at MonthNames + m
     MonthNames = 122,
     January = 123,
@@ -222,6 +226,7 @@ enum : int {
     SavingOpenItems = 39, // busy notice
     SavingYear = 40,      // busy notice
     About = 100,
+    PrinterSetup = 101, // ours: the emulated PC's printer setup (ldg --printer-setup)
 };
 } // namespace ldg::dlg
 
@@ -336,6 +341,10 @@ enum : int { Start = 102, End = 103, First = 116, Step = 104 };
 }
 namespace ldg::ctl::sort { // 34
 enum : int { Date = 101, Text = 102, Account = 103, Ascending = 104, Descending = 105 };
+}
+
+namespace ldg::ctl::printerSetup { // 101
+enum : int { Current = 102, Printers = 103 };
 }
 
 // Menus, each with the accelerator table of the same number.
