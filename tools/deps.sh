@@ -15,6 +15,8 @@ PACKAGES=(
   # Real readers of the dBase export in the tests, and GDAL's writer of
   # tables for the import tests.
   python3-dbfread gdal-bin
+  # Printing on the desktop's queues (libcups) and its tests' private CUPS scheduler
+  cups cups-client libcups2-dev printer-driver-cups-pdf
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "app/program/DemoInstallation.h"
 
 #include "platform/dos/DosMachine.h"
+#include "platform/print/PrinterSetup.h"
 #include "state/core/AccountFile.h"
 #include "state/core/DataPath.h"
 #include "state/core/PrintOptions.h"
@@ -22,7 +23,8 @@ void copyField(char* field, std::size_t size, const char* text)
 
 int writeDemoInstallation()
 {
-    dos::DosMachine::instance().ensureFirstStart();
+    if (dos::DosMachine::instance().ensureFirstStart())
+        print::adoptServiceDefaultPrinter();
     ProgramSettings& s = programSettings();
     std::memset(&s, 0, sizeof s);
     copyField(s.name, sizeof s.name, "Muster");

@@ -72,7 +72,6 @@ public:
     // PATH\ldg.op as the application built it at start.
     void setOpenItemsPath(std::string path) { m_openItemsPath = std::move(path); }
 
-    // Command 17 and every command whose handler comes later.
     // Command 3: prints what the active child window shows.
     void printCommand();
     void showAbout();

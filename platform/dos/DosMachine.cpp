@@ -269,7 +269,7 @@ std::optional<std::string> DosMachine::hostPath(const std::string& dosPath) cons
     return host;
 }
 
-void DosMachine::ensureFirstStart()
+bool DosMachine::ensureFirstStart()
 {
     makeDirectories(m_root + "/c");
     auto windows = hostPath(windowsDirectory());
@@ -288,6 +288,7 @@ void DosMachine::ensureFirstStart()
     // German regional settings and the PDF printer writing into C:\PDF.
     static const Entry defaults[] = {
         {"windows", "device", "PDF-Drucker,PDF,C:\\PDF"},
+        {"devices", "PDF-Drucker", "PDF,C:\\PDF"},
         {"intl", "sCountry", "Deutschland"},
         {"intl", "iCountry", "49"},
         {"intl", "sDecimal", ","},
@@ -299,10 +300,11 @@ void DosMachine::ensureFirstStart()
     };
     auto winHost = hostPath(profilePath(win));
     struct stat st {};
-    if (winHost && ::stat(winHost->c_str(), &st) != 0) {
-        for (const auto& e : defaults)
-            writePrivateProfileString(e.section, e.key, e.value, win);
-    }
+    if (!winHost || ::stat(winHost->c_str(), &st) == 0)
+        return false;
+    for (const auto& e : defaults)
+        writePrivateProfileString(e.section, e.key, e.value, win);
+    return true;
 }
 
 } // namespace ldg::dos

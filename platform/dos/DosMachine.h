@@ -50,8 +50,9 @@ public:
     bool setOemCodePage(int codePage);
 
     // Creates drive C:, the Windows directory and a German WIN.INI with the
-    // PDF printer when they are missing (first start).
-    void ensureFirstStart();
+    // PDF printer when they are missing (first start). True when WIN.INI
+    // was made now.
+    bool ensureFirstStart();
 
 private:
     DosMachine();

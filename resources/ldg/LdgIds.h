@@ -129,6 +129,7 @@ enum : int {
     RenumberRange = 252,  // ours
     SettingsRepaired = 260, // ours
     RecoverYearCopy = 261,  // ours
+    PrinterNotSet = 254,  // ours: the printer setup could not write WIN.INI
     // Captions of the voucher dialog
     VoucherEntryCaption = 15,
     VoucherChangeCaption = 16,
@@ -183,6 +184,9 @@ enum : int {
     HelpSearchOpenItem = 117,
     HelpExport = 108,
     HelpImport = 109,
+    HelpPrinterSetup = 253, // ours
+    // The printer setup's text for a missing default printer
+    NoPrinterChosen = 255, // ours
     // Month names: entry 0 (" "), then month m at MonthNames + m
     MonthNames = 122,
     January = 123,
@@ -264,6 +268,7 @@ enum : int {
     RemovePaidOpenItem = 44,
     LoadingOpenItems = 46, // busy notice
     About = 100,
+    PrinterSetup = 101, // ours: the emulated PC's printer setup (ldg --printer-setup)
 };
 } // namespace ldg::dlg
 
@@ -418,6 +423,10 @@ enum : int {
 }
 namespace ldg::ctl::transfer { // 48; the answers are buttons 6, 7, 41 and 2
 enum : int { Number = 110, Text = 111, Income = 112, Account = 103, Vat = 114, All = 41 };
+}
+
+namespace ldg::ctl::printerSetup { // 101
+enum : int { Current = 102, Printers = 103 };
 }
 
 // Menus, each with the accelerator table of the same number.

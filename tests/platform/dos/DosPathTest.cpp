@@ -90,14 +90,15 @@ TEST(DosPath, FirstStartWritesAGermanWinIni)
 {
     TempPc pc;
     auto& m = DosMachine::instance();
-    m.ensureFirstStart();
+    EXPECT_TRUE(m.ensureFirstStart());
     std::string win = pc.readHostFile("c/windows/win.ini");
     EXPECT_NE(win.find("sDecimal=,"), std::string::npos);
     EXPECT_NE(win.find("sCurrency=DM"), std::string::npos);
     EXPECT_NE(win.find("device=PDF-Drucker,PDF,C:\\PDF"), std::string::npos);
+    EXPECT_NE(win.find("[devices]\r\nPDF-Drucker=PDF,C:\\PDF"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(pc.host("c/pdf")));
     // A second start leaves a changed WIN.INI alone.
     pc.writeHostFile("c/windows/win.ini", "[intl]\r\nsDecimal=.\r\n");
-    m.ensureFirstStart();
+    EXPECT_FALSE(m.ensureFirstStart());
     EXPECT_EQ(pc.readHostFile("c/windows/win.ini"), "[intl]\r\nsDecimal=.\r\n");
 }

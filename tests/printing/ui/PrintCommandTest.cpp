@@ -14,6 +14,7 @@
 #include "year/core/YearData.h"
 
 #include "support/PrintedPdf.h"
+#include "support/PrivateCups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,36 @@ TEST_F(PrintCommandTest, ARefusedJobSays40AndEndsThatCopy)
     EXPECT_EQ(boxTexts(), std::vector<std::string>(2, kRefused));
     EXPECT_EQ(processState().busy, 0);
     EXPECT_TRUE(unanswered.empty());
+}
+
+// A system queue that refuses jobs (cupsreject) on a private CUPS scheduler:
+// message 40, and the service got no job of the printout.
+TEST_F(PrintCommandTest, AQueueRefusingJobsSays40AndNothingIsPrinted)
+{
+    constexpr const char* kRefused = "Problem bei der Druckerausgabe!\nBitte \xFC" "berpr\xFC" "fen Sie Ihren Drucker.";
+    PrivateCups cups;
+    if (!cups.running())
+        GTEST_SKIP() << "NOTE: no private CUPS scheduler, refused queue untested: " << cups.whyNot();
+    ASSERT_TRUE(cups.addQueue("Kasse"));
+    ASSERT_TRUE(cups.refuseJobs("Kasse"));
+    pc->writeHostFile("c/windows/win.ini", "[windows]\r\ndevice=Kasse,CUPS,\r\n[intl]\r\nsDecimal=,\r\nsDate=.\r\n");
+    writeYearOf(2024, 3);
+    openYear(2024);
+    script().answerMessageBox(plat::IDOK);
+    printMonth(0);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kRefused});
+    EXPECT_TRUE(cups.jobs("Kasse").empty());
+    EXPECT_TRUE(pdfFiles().empty());
+    EXPECT_EQ(processState().busy, 0);
+    EXPECT_TRUE(unanswered.empty());
+
+    // Accepting again, the same command reaches the queue, one job per page.
+    ASSERT_TRUE(cups.acceptJobs("Kasse"));
+    printMonth(0);
+    EXPECT_EQ(boxTexts().size(), 1u);
+    const auto jobs = cups.jobs("Kasse");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Kassenbuch Januar 2024, Seite 1");
 }
 
 TEST_F(PrintCommandTest, PrintsTheMonthWithCarryForwardLinesAndTotals)
