@@ -3,12 +3,29 @@
 #include "installer/core/InstallCopy.h"
 
 #include "platform/dos/DosFile.h"
+#include "platform/dos/DosMachine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <system_error>
 
 namespace ldg::inst {
+
+namespace {
+
+// Copying a file onto itself would empty it before reading it.
+bool sameFile(const std::string& source, const std::string& target)
+{
+    const dos::DosMachine& pc = dos::DosMachine::instance();
+    const auto from = pc.hostPath(source);
+    const auto to = pc.hostPath(target);
+    std::error_code ec;
+    return from && to && std::filesystem::equivalent(*from, *to, ec) && !ec;
+}
+
+} // namespace
 
 CopyResult copyInstallFile(const std::string& source, const std::string& target)
 {
@@ -16,7 +33,7 @@ CopyResult copyInstallFile(const std::string& source, const std::string& target)
     if (!buffer)
         return CopyResult::NoMemory;
     dos::DosFile in = dos::DosFile::open(source);
-    if (!in.isOpen())
+    if (!in.isOpen() || sameFile(source, target))
         return CopyResult::CopyError;
     dos::DosFile out = dos::DosFile::create(target);
     if (!out.isOpen())

@@ -11,7 +11,8 @@ inline constexpr std::size_t kCopyBufferSize = 65534;
 
 enum class CopyResult {
     Ok,
-    CopyError,        // source not opened, target not created, short read or write
+    CopyError,        // source not opened, target not created (or the source
+                      // itself), short read or write
     TargetCloseError, // the target's data did not reach the disk
     EmptySource,
     NoMemory,         // no copy buffer

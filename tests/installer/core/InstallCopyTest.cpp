@@ -40,5 +40,13 @@ TEST(InstallCopy, ReportsEachFailure)
     EXPECT_EQ(copyInstallFile("A:\\ldg.op", "C:\\ldg.op"), CopyResult::EmptySource);
 }
 
+TEST(InstallCopy, RefusesToCopyAFileOntoItself)
+{
+    test::TempPc pc;
+    pc.writeHostFile("a/ldg.exe", "program");
+    EXPECT_EQ(copyInstallFile("A:\\ldg.exe", "a:\\LDG.EXE"), CopyResult::CopyError);
+    EXPECT_EQ(pc.readHostFile("a/ldg.exe"), "program");
+}
+
 } // namespace
 } // namespace ldg::inst
