@@ -45,8 +45,12 @@ public:
 private:
     FuzzPc()
     {
-        char pattern[] = "/tmp/ledgora-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        // In memory where the machine has it: the saves flush to the disk,
+        // which would make every run wait for it.
+        const bool shm = std::filesystem::is_directory("/dev/shm");
+        char pattern[] = "/dev/shm/ledgora-fuzz-XXXXXX";
+        char fallback[] = "/tmp/ledgora-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(shm ? pattern : fallback);
         m_root = made ? made : "/tmp/ledgora-fuzz";
         std::filesystem::create_directories(m_root + "/c/ldg");
         std::filesystem::create_directories(m_root + "/c/windows");

@@ -4,7 +4,7 @@
 # side for LEDGORA_FUZZ_SECONDS each (default 15) on their corpora. A crash,
 # a sanitizer report or a leak fails the run; its input is kept in
 # build/fuzz/findings/<Target>/. New inputs the runs find go to a scratch
-# folder, never into fuzz/corpus. A long campaign: see README, "Fuzzing".
+# folder, never into fuzz/corpus. A long campaign: see README, "Fuzzing and trials".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -22,7 +22,9 @@ std::optional<std::vector<std::string>> readAccountFile(const std::string& path)
         long got = file.read(buffer, kAccountRecordSize);
         if (got <= 0)
             break;
-        names.emplace_back(buffer, strnlen(buffer, kAccountRecordSize));
+        // A record holds at most 73 characters and their end: one without
+        // its end (a damaged file) gives no more than a save can write back.
+        names.emplace_back(buffer, strnlen(buffer, kAccountRecordSize - 1));
         remaining -= static_cast<long>(kAccountRecordSize);
     }
     return names;

@@ -80,6 +80,9 @@ int loadSettings(ProgramSettings& settings, PrintOptions& print, const std::stri
 {
     std::memset(&settings, 0, sizeof settings);
     dos::DosFile file = dos::DosFile::open(path);
+    // A leftover of a save that was cut off.
+    if (file.isOpen())
+        dos::DosFile::remove(path + "$");
     if (!file.isOpen()) {
         settings.copies = 1;
         return kStatusFileNotFound;

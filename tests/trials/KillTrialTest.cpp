@@ -125,6 +125,7 @@ TEST_P(KillTrialTest, TheFileUnderItsNameIsAlwaysWhole)
     // Kills spread over about one round of saves.
     std::uniform_int_distribution<int> delay(0, 120000);
     int generation = 1;
+    int inSave = 0;
     for (int trial = 0; trial < trialCount(); ++trial) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -137,11 +138,18 @@ TEST_P(KillTrialTest, TheFileUnderItsNameIsAlwaysWhole)
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saves failed in trial " << trial;
+        // A temporary left behind: the kill fell into a save.
+        for (const char* name : {"c/ldg/ldg.93$", "c/ldg/ldg.op$", "c/ldg/ldg.in$"})
+            if (std::filesystem::exists(pc.host(name))) {
+                ++inSave;
+                break;
+            }
         expectWhole(trial);
         if (HasFatalFailure() || HasFailure())
             return;
         generation += 3;
     }
+    std::printf("%d kills, %d of them during a save\n", trialCount(), inSave);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, KillTrialTest, testing::Values(true, false),

@@ -82,6 +82,8 @@ TEST(LdgIds, EveryNamedStringIsTheTextItsNameSays)
         {NAMED(str::NotSortedForPrint), "Ausdruck nicht möglich!"},
         {NAMED(str::YearFull), "Der Jahrgang ist voll!"},
         {NAMED(str::RenumberRange), "Die neuen Belegnummern müssen"},
+        {NAMED(str::SettingsRepaired), "Achtung!\nDatei LDG.IN ist beschädigt!"},
+        {NAMED(str::RecoverYearCopy), "Die Jahrgangsdatei fehlt"},
         {NAMED(str::VoucherEntryCaption), "Beleg erfassen"},
         {NAMED(str::VoucherChangeCaption), "Beleg ändern"},
         {NAMED(str::HintOpenYear), "Jahrgang öffnen"},

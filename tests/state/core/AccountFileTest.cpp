@@ -34,9 +34,9 @@ TEST(AccountFile, ReadsRecordsAsStored)
     names = readAccountFile("C:\\LDG\\KURZ.GR");
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (std::vector<std::string>{"Porto und Telefon", "Miete und Telefon"}));
-    // A name without its zero ends at the record.
+    // A name without its zero is cut to what a record can write back.
     pc.writeHostFile("c/ldg/voll.gr", std::string(kAccountRecordSize, 'X'));
-    EXPECT_EQ(readAccountFile("C:\\LDG\\VOLL.GR")->front().size(), kAccountRecordSize);
+    EXPECT_EQ(readAccountFile("C:\\LDG\\VOLL.GR")->front().size(), kAccountRecordSize - 1);
 }
 
 TEST(AccountFile, WritesWholeRecordsAndKeepsTheOldFileOnFailure)

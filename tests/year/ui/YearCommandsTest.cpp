@@ -53,6 +53,28 @@ TEST_F(YearFilesTest, OpeningAMissingYearSaysSoAndChangesNothing)
     EXPECT_EQ(cashBook(), nullptr);
 }
 
+TEST_F(YearFilesTest, AMissingYearBesideAWholeCopyIsRestoredWhenTheUserWants)
+{
+    writeYearOf(2024, 3);
+    std::filesystem::rename(pc->host("c/ldg/ldg.24"), pc->host("c/ldg/ldg.24~"));
+    // No: the year stays missing, and the copy stays.
+    script().answerMessageBox(plat::IDNO);
+    script().answerMessageBox(1);
+    openYear(2024);
+    ASSERT_EQ(boxTexts().size(), 2u);
+    EXPECT_EQ(boxTexts()[0], "Die Jahrgangsdatei fehlt, daneben liegt aber eine vollst\xE4ndige Kopie!\n"
+                             "Soll der Jahrgang aus dieser Kopie wiederhergestellt werden?");
+    EXPECT_FALSE(year().isOpen());
+    EXPECT_TRUE(std::filesystem::exists(pc->host("c/ldg/ldg.24~")));
+    // Yes: the file is back under its name and the year opens.
+    script().answerMessageBox(plat::IDYES);
+    openYear(2024);
+    EXPECT_TRUE(year().isOpen());
+    EXPECT_EQ(year().vouchers().voucherCount(), 3);
+    EXPECT_TRUE(std::filesystem::exists(pc->host("c/ldg/ldg.24")));
+    EXPECT_TRUE(std::filesystem::exists(pc->host("c/ldg/ldg.24~")));
+}
+
 TEST_F(YearFilesTest, AnInvalidYearFileShowsItsMessageAndOpensNothing)
 {
     pc->writeHostFile("c/ldg/ldg.24", std::string(40, 'x'));
