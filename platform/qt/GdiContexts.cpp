@@ -4,6 +4,7 @@
 #include "platform/qt/HostWidget.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/System.h"
+#include "platform/qt/WindowInternal.h"
 #include "platform/qt/WindowTable.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ Hdc beginPaint(Hwnd hwnd, PaintStruct& ps)
     if (rec == nullptr)
         return nullptr;
     const QRegion region = rec->updateRegion;
+    fitSurface(rec);
     auto* dc = new DeviceContext(DeviceContext::Kind::Window, &rec->surface, hwnd, 96);
     setDefaults(dc);
     rec->openContexts.push_back(dc);
@@ -87,6 +89,7 @@ Hdc getDC(Hwnd hwnd)
         WindowRecord* rec = WindowTable::instance().find(hwnd);
         if (rec == nullptr)
             return nullptr;
+        fitSurface(rec);
         dc = new DeviceContext(DeviceContext::Kind::Window, &rec->surface, hwnd, 96);
         rec->openContexts.push_back(dc);
     }

@@ -105,17 +105,14 @@ void HostWidget::relayout()
         m_vbar->setGeometry(client.width(), 0, m_vbar->sizeHint().width(), client.height());
     if (m_hbar != nullptr)
         m_hbar->setGeometry(0, client.height(), client.width(), m_hbar->sizeHint().height());
-    if (client == rec->surface.size())
+    if (client == rec->surfaceSize)
         return;
-    for (DeviceContext* dc : rec->openContexts)
-        dc->endPainter();
-    QImage surface(client, QImage::Format_RGB32);
-    surface.fill(Qt::white);
-    if (!rec->surface.isNull()) {
-        QPainter p(&surface);
-        p.drawImage(0, 0, rec->surface);
-    }
-    rec->surface = surface;
+    // A window is resized several times while it is made and arranged; the
+    // pixels follow once, when they are next drawn or shown. A context held
+    // meanwhile draws on the new size at once.
+    rec->surfaceSize = client;
+    if (!rec->openContexts.empty())
+        fitSurface(rec);
     rec->updateRegion = QRegion(0, 0, client.width(), client.height());
     rec->eraseNeeded = true;
     MessageLoop::instance().schedule();
@@ -128,6 +125,21 @@ void HostWidget::relayout()
                                                 static_cast<unsigned>(client.height())));
 }
 
+void fitSurface(WindowRecord* rec)
+{
+    if (rec == nullptr || rec->surface.size() == rec->surfaceSize)
+        return;
+    for (DeviceContext* dc : rec->openContexts)
+        dc->endPainter();
+    QImage surface(rec->surfaceSize, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    if (!rec->surface.isNull()) {
+        QPainter p(&surface);
+        p.drawImage(0, 0, rec->surface);
+    }
+    rec->surface = std::move(surface);
+}
+
 void HostWidget::paintEvent(QPaintEvent*)
 {
     WindowRecord* rec = WindowTable::instance().find(m_hwnd);
@@ -136,6 +148,7 @@ void HostWidget::paintEvent(QPaintEvent*)
         p.fillRect(rect(), Qt::white);
         return;
     }
+    fitSurface(rec);
     p.drawImage(0, 0, rec->surface);
     if (m_vbar != nullptr && !m_vbar->isHidden() && m_hbar != nullptr && !m_hbar->isHidden()) {
         const QSize c = clientSize();

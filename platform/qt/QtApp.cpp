@@ -38,7 +38,8 @@ QApplication* ensureApplication()
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return app;
-    // Every window keeps a surface of its size, made anew on each resize.
+    // Every window keeps a surface of its size, made anew when it is drawn
+    // on after a resize.
     // Freed surfaces stay with the process for the next one instead of going
     // back to the system, which would hand out fresh zeroed pages (a third
     // of the time it takes to open a year's window).

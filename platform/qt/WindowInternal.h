@@ -12,6 +12,9 @@ WindowRecord* newWindowRecord(const std::string& className, const std::string& t
 // Sends WM_CREATE, shows the window when its style says so; returns the
 // handle, or 0 when WM_CREATE refused (the window is destroyed then).
 Hwnd finishCreate(WindowRecord* rec, int x, int y, int width, int height, void* createParam);
+// Makes the surface the size of the client area, keeping what it showed;
+// contexts drawing on the old one let go of it first.
+void fitSurface(WindowRecord* rec);
 // Qt moved the keyboard focus to this window.
 void focusArrivedFromQt(Hwnd hwnd);
 QWidget* widgetOf(Hwnd hwnd);

@@ -47,6 +47,9 @@ struct WindowRecord {
     bool created = false;             // WM_CREATE has run; WM_SIZE may be sent
 
     QImage surface;                   // the client pixels, painted by our device contexts
+    // The client size. The surface is made to fit it only when it is next
+    // drawn on or shown (fitSurface), not at every resize on the way there.
+    QSize surfaceSize;
     QRegion updateRegion;
     bool eraseNeeded = false;
     // Contexts drawing on the surface now; they let go of it before it is replaced.

@@ -3,6 +3,7 @@
 #include "platform/qt/HostWidget.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowInternal.h"
 #include "platform/qt/WindowTable.h"
 
 #include <QPainter>
@@ -31,7 +32,7 @@ void invalidateRect(Hwnd hwnd, const Rect* rect, bool erase)
     WindowRecord* r = rec(hwnd);
     if (r == nullptr)
         return;
-    const QRect client(QPoint(0, 0), r->surface.size());
+    const QRect client(QPoint(0, 0), r->surfaceSize);
     const QRect area = rect == nullptr ? client
                                        : QRect(rect->left, rect->top, rect->width(), rect->height()) & client;
     if (area.isEmpty())
@@ -76,8 +77,9 @@ void updateWindow(Hwnd hwnd)
 void scrollWindow(Hwnd hwnd, int dx, int dy)
 {
     WindowRecord* r = rec(hwnd);
-    if (r == nullptr || r->surface.isNull() || (dx == 0 && dy == 0))
+    if (r == nullptr || r->surfaceSize.isEmpty() || (dx == 0 && dy == 0))
         return;
+    fitSurface(r);
     const QRect client(QPoint(0, 0), r->surface.size());
     const QImage copy = r->surface.copy();
     {

@@ -4,6 +4,7 @@
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowInternal.h"
 #include "platform/qt/WindowTable.h"
 
 #include <QApplication>
@@ -43,7 +44,10 @@ QImage grabClient(Hwnd hwnd)
 {
     runPending();
     WindowRecord* rec = WindowTable::instance().find(hwnd);
-    return rec == nullptr ? QImage() : rec->surface.copy();
+    if (rec == nullptr)
+        return QImage();
+    fitSurface(rec);
+    return rec->surface.copy();
 }
 
 QImage grabWindow(Hwnd hwnd)
