@@ -185,6 +185,10 @@ const Text kTexts[] = {
     {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nBitte teilen Sie den Jahrgang auf."},
     {251, "Der Jahrgang ist voll!\nEin Jahrgang kann höchstens 32767 Belege aufnehmen."},
     {252, "Die neuen Belegnummern müssen zwischen 1 und 32767 liegen!\nBitte Start-Nr. oder Schrittweite ändern."},
+    // Our own, for the printer setup of the emulated PC.
+    {253, "Drucker einrichten"},
+    {254, "Der Standarddrucker konnte nicht eingetragen werden!\nBitte prüfen Sie, ob WIN.INI beschreibbar ist."},
+    {255, "(keiner)"},
 };
 
 } // namespace
