@@ -447,7 +447,6 @@ enum : unsigned {
 } // namespace ldg::cmd
 namespace ldg::str {
 enum : int {
-    ReadError = 2,
     TooFewAccounts = 6,
     TooManyAccounts = 36,
     LineChartOneAccount = 49,

@@ -60,6 +60,7 @@ const Style kStyles[] = {
     {20, 17, "SS_RIGHT", true}, {20, 18, "SS_RIGHT", true},
     {21, 20, "SS_RIGHT", true}, {21, 21, "SS_RIGHT", true}, {21, 25, "SS_RIGHT", true},
     {39, -1, "SS_CENTER", true}, {40, -1, "SS_CENTER", true}, {46, -1, "SS_CENTER", true},
+    {101, 103, "LBS_NOTIFY", true}, {101, 103, "LBS_SORT", false},
 };
 
 const ControlTemplate* find(int dialog, int control)
@@ -78,12 +79,13 @@ const std::pair<int, int> kDefaults[] = {
     {12, 1},  {14, 8}, {15, 1}, {16, 1}, {17, 1}, {18, 10}, {19, 1}, {20, 8}, {21, 8}, {22, 1},
     {26, 1},  {27, 1}, {29, 1}, {30, 1}, {31, 8}, {34, 1}, {35, 1}, {36, 1}, {37, 1}, {38, 6},
     {39, 0},  {40, 0}, {41, 1}, {43, 7}, {44, 6}, {46, 0}, {47, 1}, {48, 6}, {100, 1},
+    {101, 1},
 };
 
 // Dialog with a help button -> string id of its help keyword.
 const std::pair<int, int> kHelpKeywords[] = {
     {3, 98}, {12, 99}, {16, 110}, {14, 103}, {18, 104}, {17, 105}, {30, 106},
-    {29, 112}, {31, 117}, {8, 107}, {22, 108}, {7, 109},
+    {29, 112}, {31, 117}, {8, 107}, {22, 108}, {7, 109}, {101, 253},
 };
 
 } // namespace

@@ -22,7 +22,7 @@ struct DialogIds {
     std::vector<int> controls;
 };
 
-// 100 is the About box.
+// 100 is the About box, 101 the printer setup of the emulated PC.
 const DialogIds kDialogs[] = {
     {1, "Ledgora", {6, 7, 2}},
     {3, "Beleg erfassen", {198, 115, 110, 111, 112, 113, 99, 114, 1, 2, 998}},
@@ -65,6 +65,7 @@ const DialogIds kDialogs[] = {
     {47, "Ledgora", {101, 903, 99, 100, 1}},
     {48, "Schnittstelle zu Invoria", {97, 110, 111, 112, 103, 114, 42, 6, 7, 41, 2, 998}},
     {100, "Info über Ledgora", {200, 1}},
+    {101, "Drucker", {102, 103, 1, 2, 998}},
 };
 
 struct ControlText {
@@ -123,6 +124,7 @@ const ControlText kControlTexts[] = {
     {48, 103, "EDIT", ""}, {48, 114, "EDIT", "f"}, {48, 42, "BorShade", ""}, {48, 6, "BorBtn", "&J"},
     {48, 7, "BorBtn", "&N"}, {48, 41, "BorBtn", "&A"}, {48, 998, "BorBtn", "&H"},
     {100, 200, "STATIC", ""},
+    {101, 102, "STATIC", ""}, {101, 103, "LISTBOX", ""}, {101, 998, "BorBtn", "&h"},
 };
 
 // The label (a static text without id) right in front of its control.

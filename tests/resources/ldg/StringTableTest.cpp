@@ -182,13 +182,22 @@ const Text kTexts[] = {
     {206, "Belege aus Invoria übernehmen"},
     {207, "Kann die Schnittstellendatei nicht finden!"},
     // Our own, for the limits of a year and of voucher numbers.
-    {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nBitte teilen Sie den Jahrgang auf."},
+    {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nDer Jahrgang kann deshalb nicht gesichert werden; die Datei bleibt unverändert."},
     {251, "Der Jahrgang ist voll!\nEin Jahrgang kann höchstens 32767 Belege aufnehmen."},
     {252, "Die neuen Belegnummern müssen zwischen 1 und 32767 liegen!\nBitte Start-Nr. oder Schrittweite ändern."},
+    // Our own, for the printer setup of the emulated PC.
+    {253, "Drucker einrichten"},
+    {254, "Der Standarddrucker konnte nicht eingetragen werden!\nBitte prüfen Sie, ob WIN.INI beschreibbar ist."},
+    {255, "(keiner)"},
     // Ours: an ldg.in with values the program never writes.
     {260, "Achtung!\nDatei LDG.IN ist beschädigt!\nUngültige Programmeinstellungen wurden auf ihre Vorgaben gesetzt.\nBitte prüfen Sie Einstellungen und Druckoptionen."},
     // Ours: a year file missing beside a whole copy of it.
     {261, "Die Jahrgangsdatei fehlt, daneben liegt aber eine vollständige Kopie!\nSoll der Jahrgang aus dieser Kopie wiederhergestellt werden?"},
+    // Ours: a year of which only the first vouchers were loaded.
+    {262, "Dieser Jahrgang wurde nur zum Teil eingelesen und kann nicht gesichert werden!\nDie Jahrgangsdatei bleibt unverändert.\nBitte schließen Sie den Jahrgang ohne zu sichern."},
+    // Ours: capture beyond the last open-item number.
+    {263, "Die OP-Nummern sind aufgebraucht!\nEs können höchstens 32768 Offene Posten erfasst werden."},
+    // Ours: where the dBase import stopped.
     {271, "Der Import wurde bei Datensatz %1 (Feld %2) abgebrochen.\n%3 Belege wurden bis dahin übernommen."},
     {272, "Der Jahrgang ist voll!\nDer Import wurde bei Datensatz %1 abgebrochen.\n%3 Belege wurden bis dahin übernommen."},
 };
