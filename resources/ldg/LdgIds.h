@@ -113,6 +113,7 @@ enum : int {
     NotSortedForPrint = 203,
     YearFull = 251,       // ours
     RenumberRange = 252,  // ours
+    TooManyCopies = 257,  // ours
     // Captions of the voucher dialog
     VoucherEntryCaption = 15,
     VoucherChangeCaption = 16,

@@ -181,10 +181,11 @@ const Text kTexts[] = {
     {205, "4. Quartal"},
     {206, "Belege aus Invoria übernehmen"},
     {207, "Kann die Schnittstellendatei nicht finden!"},
-    // Our own, for the limits of a year and of voucher numbers.
+    // Our own, for the limits of a year, of voucher numbers and of copies.
     {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nBitte teilen Sie den Jahrgang auf."},
     {251, "Der Jahrgang ist voll!\nEin Jahrgang kann höchstens 32767 Belege aufnehmen."},
     {252, "Die neuen Belegnummern müssen zwischen 1 und 32767 liegen!\nBitte Start-Nr. oder Schrittweite ändern."},
+    {257, "Ungültiger Wert im Eingabefeld 'Kopien'!\nHöchstens 32767 Kopien sind möglich."},
 };
 
 } // namespace
