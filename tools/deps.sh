@@ -9,6 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core poppler-utils
   xvfb xauth xdotool x11-apps
+  # a small window manager for the test of the saved window placement
+  twm
   python3
   # libFuzzer runs of fuzz/ (tools/test_fuzz.sh)
   clang libclang-rt-14-dev

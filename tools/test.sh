@@ -21,3 +21,4 @@ ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" </dev/null
 
 # Every fuzz target built with clang and run briefly on its corpus.
 bash tools/test_fuzz.sh
+bash tools/test_release.sh # the Release configuration too, warnings as errors

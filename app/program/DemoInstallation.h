@@ -5,7 +5,8 @@
 
 namespace ldg {
 
-// 0 when both files were written, 1 otherwise.
+// Writes each of the two files that is missing; 0 when both are there
+// afterwards, 1 otherwise.
 int writeDemoInstallation();
 
 } // namespace ldg

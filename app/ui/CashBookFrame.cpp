@@ -144,9 +144,9 @@ MsgResult TCashBookFrame::windowProc(MsgId message, WParam wParam, LParam lParam
 
 void TCashBookFrame::menuSelect(WParam id, LParam flags)
 {
-    if ((static_cast<std::uintptr_t>(flags) & 0xFFFF) == MENUSELECT_CLOSED)
-        return;
-    const std::vector<int> hints = hintsForCommand(static_cast<int>(id & 0xFFFF));
+    // A closed menu highlights nothing: no hint matches and the field empties.
+    const bool closed = (static_cast<std::uintptr_t>(flags) & 0xFFFF) == MENUSELECT_CLOSED;
+    const std::vector<int> hints = closed ? std::vector<int>{} : hintsForCommand(static_cast<int>(id & 0xFFFF));
     if (hints.empty()) {
         ldg::showStatusText(hWindow, "", true);
         return;

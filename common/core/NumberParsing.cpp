@@ -47,6 +47,24 @@ long double parseDecimal(std::string& text, bool& ok, char separator)
     return (negative ? -digits : digits) / divisor;
 }
 
+bool integerBeyond16Bits(const std::string& text)
+{
+    std::size_t k = 0;
+    const std::size_t n = text.size();
+    while (k < n && isSpace(text[k]))
+        ++k;
+    bool negative = false;
+    if (k < n && (text[k] == '+' || text[k] == '-'))
+        negative = text[k++] == '-';
+    long value = 0;
+    while (k < n && isDigit(text[k])) {
+        value = value * 10 + (text[k++] - '0');
+        if (value > 32768)
+            return true;
+    }
+    return negative ? value > 32768 : value > 32767;
+}
+
 int16_t parseInteger(const std::string& text, bool& ok)
 {
     std::size_t i = 0;

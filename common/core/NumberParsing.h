@@ -17,4 +17,8 @@ long double parseDecimal(std::string& text, bool& ok, char separator);
 // digits; values beyond 16 bits wrap.
 int16_t parseInteger(const std::string& text, bool& ok);
 
+// True when the number parseInteger reads from `text` lies outside the 16
+// bits it wraps into (above 32767 or below -32768).
+bool integerBeyond16Bits(const std::string& text);
+
 } // namespace ldg

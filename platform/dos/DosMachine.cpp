@@ -295,7 +295,7 @@ bool DosMachine::ensureFirstStart()
         {"intl", "sThousand", "."},
         {"intl", "sDate", "."},
         {"intl", "sTime", ":"},
-        {"intl", "sCurrency", "DM"},
+        {"intl", "sCurrency", "\x80"}, // the euro sign of Windows-1252
         {"intl", "iDate", "1"},
     };
     auto winHost = hostPath(profilePath(win));

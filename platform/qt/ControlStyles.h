@@ -39,6 +39,7 @@ inline constexpr std::uint32_t BS_TYPEMASK = 0x0F;
 inline constexpr std::uint32_t LBS_NOTIFY = 0x0001;
 inline constexpr std::uint32_t LBS_SORT = 0x0002;
 inline constexpr std::uint32_t LBS_MULTIPLESEL = 0x0008;
+inline constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x0100;
 
 inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x0003;
 inline constexpr std::uint32_t CBS_SORT = 0x0100;

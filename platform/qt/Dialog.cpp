@@ -7,6 +7,7 @@
 #include "platform/qt/ControlSupport.h"
 #include "platform/qt/DialogInternal.h"
 #include "platform/qt/Gdi.h"
+#include "platform/qt/MdiClient.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/ModalHook.h"
 #include "platform/qt/ModuleResources.h"
@@ -20,6 +21,7 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -56,6 +58,54 @@ std::uint32_t styleOf(Hwnd h) { return static_cast<std::uint32_t>(getWindowLong(
 bool canTakeFocus(Hwnd h)
 {
     return isWindowVisible(h) && isWindowEnabled(h);
+}
+
+Hwnd topLevelOf(Hwnd h)
+{
+    while (h != 0 && (styleOf(h) & WS_CHILD) != 0)
+        h = getParent(h);
+    return h;
+}
+
+bool isWithin(Hwnd h, Hwnd ancestor)
+{
+    for (; h != 0; h = getParent(h))
+        if (h == ancestor)
+            return true;
+    return false;
+}
+
+// The active child of an MDI frame, 0 for any other window or none active.
+Hwnd activeMdiChildOf(Hwnd top)
+{
+    for (Hwnd c : childWindows(top)) {
+        std::string name = getClassName(c);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::toupper(ch); });
+        if (name == kMdiClientClass)
+            return mdiActiveChild(c);
+    }
+    return 0;
+}
+
+// Where the focus goes when a modal run ends: Windows activates the owner's
+// window again. A dialog gets back the control that had the focus; an MDI
+// frame passes it to its active child, unless it was inside that child
+// already (a toolbar button that started the dialog keeps it no longer).
+void giveFocusBack(Hwnd owner, Hwnd focusBefore)
+{
+    const Hwnd top = topLevelOf(owner != 0 ? owner : focusBefore);
+    const bool before = isWindow(focusBefore);
+    // A window that another modal run still holds disabled is not activated.
+    if (top == 0 || !isWindow(top) || !isWindowEnabled(top)) {
+        if (before)
+            setFocus(focusBefore);
+        return;
+    }
+    const Hwnd child = activeMdiChildOf(top);
+    if (!before || !isWithin(focusBefore, top) || (child != 0 && !isWithin(focusBefore, child)))
+        setFocus(top);
+    else
+        setFocus(focusBefore);
 }
 
 } // namespace
@@ -300,8 +350,7 @@ int runModalDialog(Hwnd dlg, Hwnd owner, bool taskModal, const std::function<voi
         enableWindow(h, true);
     if (isWindow(dlg))
         destroyWindow(dlg);
-    if (isWindow(focusBefore))
-        setFocus(focusBefore);
+    giveFocusBack(owner, focusBefore);
     if (quit) {
         MessageLoop::instance().resetQuit();
         postQuitMessage(0);

@@ -1,9 +1,11 @@
 // "EDIT", single line: typing (capitals with ES_UPPERCASE, stars shown with
 // ES_PASSWORD), caret and selection by keys and mouse, a text limit,
 // horizontal scrolling with ES_AUTOHSCROLL (without it, input stops at the
-// right edge), EN_CHANGE / EN_SETFOCUS / EN_KILLFOCUS to the parent.
+// right edge), the clipboard (WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR and their
+// keys), EN_CHANGE / EN_SETFOCUS / EN_KILLFOCUS to the parent.
 #include "platform/dos/Codepage.h"
 #include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/ControlSupport.h"
@@ -160,6 +162,50 @@ void paintEdit(Hwnd hwnd, Hdc dc, const EditState& st)
     selectObject(dc, old);
 }
 
+std::string selectedText(Hwnd hwnd, const EditState& st)
+{
+    const std::string text = getWindowText(hwnd);
+    const auto from = static_cast<std::size_t>(std::min(st.caret, st.anchor));
+    const auto to = static_cast<std::size_t>(std::max(st.caret, st.anchor));
+    return from < text.size() ? text.substr(from, to - from) : std::string();
+}
+
+// A password never leaves its field.
+void copySelection(Hwnd hwnd, const EditState& st)
+{
+    if ((styleOf(hwnd) & ES_PASSWORD) != 0 || st.caret == st.anchor)
+        return;
+    setClipboardText(selectedText(hwnd, st));
+}
+
+// The clipboard's first line, as typed but past any key filter of the field
+// (its dialog checks what it holds).
+void paste(Hwnd hwnd)
+{
+    std::string text = clipboardText();
+    text = text.substr(0, text.find_first_of("\r\n"));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    if (!text.empty())
+        replaceSelection(hwnd, text, true);
+}
+
+// The clipboard keys of Windows: Ctrl+C and Ctrl+Ins copy, Ctrl+X and
+// Shift+Del cut, Ctrl+V and Shift+Ins paste.
+MsgId clipboardCommand(WParam key, unsigned modifiers)
+{
+    const bool ctrl = modifiers == ACC_CONTROL;
+    const bool shift = modifiers == ACC_SHIFT;
+    if ((ctrl && key == 'C') || (ctrl && key == VK_INSERT))
+        return WM_COPY;
+    if ((ctrl && key == 'X') || (shift && key == VK_DELETE))
+        return WM_CUT;
+    if ((ctrl && key == 'V') || (shift && key == VK_INSERT))
+        return WM_PASTE;
+    return 0;
+}
+
 void moveCaret(Hwnd hwnd, EditState& st, int to, bool extend)
 {
     const int len = static_cast<int>(getWindowText(hwnd).size());
@@ -256,9 +302,34 @@ MsgResult editControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LPara
         }
         return 0;
     }
+    case WM_COPY:
+        copySelection(hwnd, states()[hwnd]);
+        return 0;
+    case WM_CUT: {
+        EditState& st = states()[hwnd];
+        if ((styleOf(hwnd) & ES_PASSWORD) == 0 && st.caret != st.anchor) {
+            copySelection(hwnd, st);
+            replaceSelection(hwnd, "", true);
+        }
+        return 0;
+    }
+    case WM_CLEAR:
+        if (states()[hwnd].caret != states()[hwnd].anchor)
+            replaceSelection(hwnd, "", true);
+        return 0;
+    case WM_PASTE:
+        paste(hwnd);
+        return 0;
     case WM_KEYDOWN: {
         EditState& st = states()[hwnd];
-        const bool shift = (MessageLoop::instance().keyModifiers() & ACC_SHIFT) != 0;
+        const unsigned modifiers = MessageLoop::instance().keyModifiers();
+        if (const MsgId command = clipboardCommand(wParam, modifiers)) {
+            // Sent to the field itself, so a filter that subclassed it lets
+            // the message through to this procedure.
+            sendMessage(hwnd, command, 0, 0);
+            return 0;
+        }
+        const bool shift = (modifiers & ACC_SHIFT) != 0;
         switch (wParam) {
         case VK_LEFT: moveCaret(hwnd, st, st.caret - 1, shift); return 0;
         case VK_RIGHT: moveCaret(hwnd, st, st.caret + 1, shift); return 0;

@@ -1,7 +1,9 @@
 // "LISTBOX": sorted (LBS_SORT, without regard to case) or not, single or
 // multiple selection (LBS_MULTIPLESEL), LBN_SELCHANGE / LBN_DBLCLK to the
 // parent with LBS_NOTIFY; the LB_* messages; a vertical scroll bar with
-// WS_VSCROLL. Selections set by messages are not notified, as on Windows.
+// WS_VSCROLL; whole rows only (the height shrinks to fit them) unless
+// LBS_NOINTEGRALHEIGHT. Selections set by messages are not notified, as on
+// Windows.
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/ControlStyles.h"
 #include "platform/qt/ControlSupport.h"
@@ -26,6 +28,8 @@ struct ListState {
     int caret = 0;
     int top = 0;
     bool focus = false;
+    int askedHeight = 0;  // client height as sized from outside, before fitting
+    bool fitting = false;
 };
 
 std::map<Hwnd, std::unique_ptr<ListState>>& states()
@@ -56,6 +60,28 @@ int itemHeight(Hwnd hwnd)
 int visibleRows(Hwnd hwnd)
 {
     return std::max(1, (getClientRect(hwnd).height() - 2) / itemHeight(hwnd));
+}
+
+// Without LBS_NOINTEGRALHEIGHT the box is as high as its whole rows (at
+// least one) and its frame, so no row is cut.
+// The rows are counted from the height asked for, so a new font fits anew.
+void fitWholeRows(Hwnd hwnd, ListState& st, bool sized)
+{
+    if ((styleOf(hwnd) & LBS_NOINTEGRALHEIGHT) != 0 || st.fitting)
+        return;
+    const int height = getClientRect(hwnd).height();
+    if (sized || st.askedHeight <= 0)
+        st.askedHeight = height;
+    const int row = itemHeight(hwnd);
+    const int fitting = std::max(1, (st.askedHeight - 2) / row) * row + 2;
+    if (fitting == height)
+        return;
+    const Rect outer = getWindowRect(hwnd);
+    const Hwnd parent = getParent(hwnd);
+    const Point at = parent != 0 ? screenToClient(parent, Point{outer.left, outer.top}) : Point{outer.left, outer.top};
+    st.fitting = true;
+    moveWindow(hwnd, at.x, at.y, outer.width(), outer.height() - height + fitting, true);
+    st.fitting = false;
 }
 
 void updateScroll(Hwnd hwnd, ListState& st)
@@ -161,8 +187,11 @@ MsgResult listBoxControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LP
     if (st == nullptr)
         return defWindowProc(hwnd, message, wParam, lParam);
     ListState& s = *st;
-    if (MsgResult font = 0; handleFontMessage(hwnd, message, wParam, lParam, font))
+    if (MsgResult font = 0; handleFontMessage(hwnd, message, wParam, lParam, font)) {
+        if (message == WM_SETFONT)
+            fitWholeRows(hwnd, s, false);
         return font;
+    }
     switch (message) {
     case WM_NCDESTROY:
         forgetControlFont(hwnd);
@@ -173,6 +202,7 @@ MsgResult listBoxControlProc(Hwnd hwnd, std::uint32_t message, WParam wParam, LP
     case WM_ERASEBKGND:
         return 1;
     case WM_SIZE:
+        fitWholeRows(hwnd, s, true);
         updateScroll(hwnd, s);
         return 0;
     case WM_PAINT: {

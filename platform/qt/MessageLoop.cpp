@@ -4,6 +4,7 @@
 #include "platform/qt/AcceleratorTable.h"
 #include "platform/qt/QtApp.h"
 #include "platform/qt/WinStyles.h"
+#include "platform/qt/Window.h"
 #include "platform/qt/WindowTable.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,9 @@ bool MessageLoop::translateAccelerator(const Msg& msg, unsigned modifiers)
     if (!m_accel->lookup(static_cast<unsigned>(msg.wParam), modifiers, command))
         return false;
     const Hwnd target = m_accelTarget != 0 ? m_accelTarget : msg.hwnd;
+    // A disabled window (the owner of a modal dialog) takes no keys.
+    if (!isWindowEnabled(target))
+        return false;
     send(target, WM_COMMAND, command, makeLong(0, 1));
     return true;
 }

@@ -376,7 +376,10 @@ bool enableWindow(Hwnd hwnd, bool enable)
         r->style &= ~WS_DISABLED;
     else
         r->style |= WS_DISABLED;
-    r->widget->setEnabled(enable);
+    // A top-level window takes its menu bar along: a disabled frame (the
+    // owner of a modal dialog) opens no menu.
+    QWidget* shown = (r->style & WS_CHILD) == 0 && r->outer != nullptr ? r->outer : r->widget;
+    shown->setEnabled(enable);
     if (!enable && WindowTable::instance().focus() == hwnd)
         setFocus(0);
     sendMessage(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
@@ -451,7 +454,9 @@ Rect getWindowRect(Hwnd hwnd)
     if (r == nullptr || r->outer == nullptr)
         return {};
     QWidget* o = r->outer;
-    QRect g = o->isWindow() ? o->frameGeometry() : QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
+    // A top-level window's rectangle is the one it was placed at: inside any
+    // decoration a window manager adds, so saved and restored ones agree.
+    QRect g = o->isWindow() ? o->geometry() : QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
     return Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 

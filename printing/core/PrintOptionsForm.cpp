@@ -2,6 +2,7 @@
 
 #include "common/core/AmountText.h"
 #include "common/core/NumberParsing.h"
+#include "resources/ldg/LdgIds.h"
 #include "state/core/PrintOptions.h"
 
 #include <cstdlib>
@@ -40,8 +41,11 @@ PrintOptionsFields PrintOptionsForm::fieldsFrom(PrintOptions& options, char deci
     return f;
 }
 
-void PrintOptionsForm::accept(PrintOptions& options, const PrintOptionsFields& f, char decimal)
+int PrintOptionsForm::accept(PrintOptions& options, const PrintOptionsFields& f, char decimal)
 {
+    const std::string copiesText = f.copies.substr(0, kPrintOptionFieldLength);
+    if (integerBeyond16Bits(copiesText))
+        return str::TooManyCopies;
     if (!f.fontSize.empty())
         options.fontSize = static_cast<int16_t>(std::atoi(f.fontSize.c_str()));
     if (!f.fontName.empty())
@@ -51,11 +55,12 @@ void PrintOptionsForm::accept(PrintOptions& options, const PrintOptionsFields& f
     options.printableLength = readValue(f.printableLength, decimal);
     options.lineSpacing = readValue(f.lineSpacing, decimal);
     bool ok = false;
-    const int16_t copies = parseInteger(f.copies.substr(0, kPrintOptionFieldLength), ok);
+    const int16_t copies = parseInteger(copiesText, ok);
     options.copies = ok && copies >= 1 ? copies : int16_t{1};
     if (options.lineSpacing <= 0.0f)
         options.lineSpacing = 1.0f;
     options.printAccount = f.printAccount ? 1 : 0;
+    return 0;
 }
 
 } // namespace ldg

@@ -1,7 +1,7 @@
 // PrintOptionsForm: what the print options dialog shows and takes back,
-// without the dialog. It never refuses: an unreadable margin, length or
-// spacing counts as 0 (a spacing of 0 or less as 1), an unreadable or too
-// small number of copies as 1.
+// without the dialog. An unreadable margin, length or spacing counts as 0 (a
+// spacing of 0 or less as 1), an unreadable or too small number of copies as
+// 1. Only more copies than 16 bits hold are refused, as the count would wrap.
 #pragma once
 
 #include <string>
@@ -31,9 +31,10 @@ public:
     // The values with "%.1f" and the Windows decimal separator; copies of 0
     // or less become 1 in the options too.
     static PrintOptionsFields fieldsFrom(PrintOptions& options, char decimal);
-    // Takes the fields over. A font or size that is not chosen keeps the
-    // current one.
-    static void accept(PrintOptions& options, const PrintOptionsFields& fields, char decimal);
+    // Takes the fields over and returns 0, or refuses a number of copies
+    // above 32767 with its message and changes nothing. A font or size that
+    // is not chosen keeps the current one.
+    static int accept(PrintOptions& options, const PrintOptionsFields& fields, char decimal);
 };
 
 } // namespace ldg

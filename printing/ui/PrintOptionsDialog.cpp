@@ -4,6 +4,7 @@
 
 #include "common/core/IntlSettings.h"
 #include "common/ui/EntryFilters.h"
+#include "common/ui/ErrorBox.h"
 #include "common/ui/FontTable.h"
 #include "common/ui/FrameHost.h"
 #include "common/ui/HelpKeyword.h"
@@ -120,7 +121,11 @@ void TPrintOptionsDialog::ok()
     fields.printAccount = isDlgButtonChecked(hWindow, ctl::printOptions::PrintAccount) != 0;
     fields.fontName = selectedText(ctl::printOptions::Fonts);
     fields.fontSize = selectedText(ctl::printOptions::Sizes);
-    PrintOptionsForm::accept(printOptions(), fields, IntlDecimalChar());
+    if (const int message = PrintOptionsForm::accept(printOptions(), fields, IntlDecimalChar())) {
+        errorBox(hWindow, m_module, message, "Ledgora");
+        setDialogFocus(hWindow, item(ctl::printOptions::Copies));
+        return;
+    }
     // A failed write has shown message 3; the options stay in memory.
     saveSettings(hWindow, m_module);
     closeWindow(IDOK);

@@ -130,6 +130,7 @@ enum : int {
     SettingsRepaired = 260, // ours
     RecoverYearCopy = 261,  // ours
     PrinterNotSet = 254,  // ours: the printer setup could not write WIN.INI
+    TooManyCopies = 257,  // ours
     // Captions of the voucher dialog
     VoucherEntryCaption = 15,
     VoucherChangeCaption = 16,

@@ -6,7 +6,7 @@ namespace ldg {
 
 std::string dataDirectory()
 {
-    return dos::getPrivateProfileString("Ledgora", "PATH", "\\", 63, "ldg.ini");
+    return dos::getPrivateProfileString("Ledgora", "PATH", "\\", kDataDirectoryLength, "ldg.ini");
 }
 
 std::string dataFilePath(const std::string& fileName) { return dataDirectory() + "\\" + fileName; }

@@ -63,7 +63,9 @@ SettingsVerdict SettingsForm::accept(ProgramSettings& s, const SettingsFields& f
     storeField(s.fax, f.fax, 23);
     storeField(s.vatDefault, f.vatDefault, 7);
     storeField(s.taxNumber, f.taxNumber, 15);
-    if (!f.password.empty()) {
+    // The field shows an older-form password, so emptying it removes that
+    // one; a hash is never shown, and an empty field keeps it.
+    if (!f.password.empty() || s.passwordHash[0] == '\0') {
         // A typed password waits in the older field until the save hashes it.
         setPassword(s, std::string());
         if (f.password.find_first_not_of(' ') != std::string::npos)

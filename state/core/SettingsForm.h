@@ -30,8 +30,9 @@ public:
     static SettingsFields fieldsFrom(const ProgramSettings& settings);
 
     // Takes the fields over into `settings`. The password field: empty keeps
-    // the stored password, blanks only remove it, anything else replaces it
-    // (hashed at the next save). `decimal` is the Windows decimal separator.
+    // a stored hash and removes an older-form password (the field showed
+    // it), blanks only remove either, anything else replaces it (hashed at
+    // the next save). `decimal` is the Windows decimal separator.
     static SettingsVerdict accept(ProgramSettings& settings, const SettingsFields& fields,
                                   char decimal);
 };

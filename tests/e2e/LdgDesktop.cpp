@@ -1,7 +1,9 @@
 // LdgDesktop: display, installation and the program's start and end.
 #include "LdgDesktop.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace ldg::test {
 
@@ -31,6 +33,18 @@ void LdgDesktop::TearDown()
     // A failed step leaves no program behind.
     if (m_ldg > 0)
         waitFor(m_ldg, std::chrono::seconds(0));
+    if (m_windowManager > 0)
+        waitFor(m_windowManager, std::chrono::seconds(0));
+}
+
+void LdgDesktop::startWindowManager()
+{
+    ASSERT_TRUE(haveTool("twm")) << "twm is not installed (tools/deps.sh installs it)";
+    // Windows go where they ask to, the others anywhere: no placing by hand.
+    const std::string rc = pc.host("twmrc");
+    pc.writeHostFile("twmrc", "RandomPlacement\nUsePPosition \"on\"\nNoGrabServer\n");
+    m_windowManager = spawn({"twm", "-display", m_x->display(), "-f", rc}, m_env);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
 void LdgDesktop::startProgram()

@@ -19,6 +19,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the small window manager twm on the display (it frames and
+    // moves the windows as a desktop's would).
+    void startWindowManager();
     // Starts LDG and presses Enter in its About dialog.
     void startProgram();
     // The exit code once the program ended (-1: killed after 30 s).
@@ -32,6 +35,7 @@ private:
     std::unique_ptr<Desktop> m_desktop;
     std::vector<std::string> m_env;
     pid_t m_ldg = -1;
+    pid_t m_windowManager = -1;
 };
 
 } // namespace ldg::test

@@ -1,5 +1,6 @@
 // Commands 105 and 106: the dialog, the question after a search without hit
-// (message 38, Yes asks for new criteria) and the jump of the cash book list.
+// (message 38, Yes asks for new criteria) and the jump of the cash book list,
+// which shows every hit.
 #include "view/ui/SearchCommands.h"
 
 #include "common/ui/Cursor.h"
@@ -30,13 +31,21 @@ namespace {
 
 constexpr const char* kCaption = "Ledgora";
 
-// The cash book's rows when its window has the keyboard focus, else nullptr.
-TListWindow* focusedCashBook(FrameHost& host)
+// The cash book's rows with its window active and focused, opened or brought
+// to the front when needed: a hit lies in the open year, and that window
+// shows it, whichever window had the focus. nullptr when it cannot be shown.
+TListWindow* cashBookForHit(FrameHost& host)
 {
+    if (host.cashBookWindow() == nullptr && host.year().isOpen())
+        host.openCashBookWindow();
     TWindow* window = host.cashBookWindow();
     TListWindow* list = host.cashBookList();
-    if (window == nullptr || list == nullptr || getFocus() != window->hWindow)
+    if (window == nullptr || list == nullptr)
         return nullptr;
+    if (getFocus() != window->hWindow)
+        sendMessage(getParent(window->hWindow), WM_MDIACTIVATE, window->hWindow, 0);
+    if (getFocus() != window->hWindow)
+        setFocus(window->hWindow);
     return list;
 }
 
@@ -57,7 +66,7 @@ void searchCommand(FrameHost& host)
         if (dialog.execute() != IDOK)
             return;
         const int16_t hit = searchState().searchHit;
-        if (TListWindow* list = focusedCashBook(host); hit >= 0 && list != nullptr) {
+        if (TListWindow* list = hit >= 0 ? cashBookForHit(host) : nullptr; list != nullptr) {
             // Rows the dialog covered are painted first, then the whole
             // list again from the hit.
             updateWindow(list->hWindow);
@@ -84,7 +93,7 @@ void repeatSearchCommand(FrameHost& host)
             searchCommand(host);
         return;
     }
-    if (TListWindow* list = focusedCashBook(host))
+    if (TListWindow* list = cashBookForHit(host))
         sendMessage(list->hWindow, WM_VSCROLL, SB_THUMBPOSITION,
                     makeLong(static_cast<unsigned>(state.searchHit), 0));
 }

@@ -102,12 +102,16 @@ VoucherVerdict VoucherForm::store(YearData& year, VoucherFields& f, VoucherNode*
     makeSortKey(v, list.sortKind());
     v.month = static_cast<int16_t>(std::atoi(std::string(v.bookingDate + 3, 2).c_str()));
 
-    // Removing the old voucher first gives the same order as inserting before
-    // removing (it is no longer there to stand among equal keys) and keeps a
-    // full year changeable.
+    // The new voucher goes in while the old one still stands: in a list out
+    // of order (renumbered, sorted by text) an unchanged voucher then keeps
+    // its place. Only a full year has no room for both.
+    if (oldVoucher && list.isFull()) {
+        list.unlinkVoucher(oldVoucher);
+        oldVoucher = nullptr;
+    }
+    list.insertSorted(node);
     if (oldVoucher)
         list.unlinkVoucher(oldVoucher);
-    list.insertSorted(node);
     year.setModified(true);
     return {0, 0, false, node};
 }

@@ -2,7 +2,7 @@
 #include "year/core/YearFile.h"
 
 #include "platform/dos/DosFile.h"
-#include "platform/dos/ProfileFile.h"
+#include "state/core/DataPath.h"
 #include "year/core/YearData.h"
 
 #include <cstdio>
@@ -22,8 +22,7 @@ std::string yearFileBaseName(int year)
 bool yearFileName(YearData& data, int year)
 {
     // Read afresh each time: the installer may have moved the data.
-    std::string dir = dos::getPrivateProfileString("Ledgora", "PATH", "\\", 63, "ldg.ini");
-    data.setPath(dir + "\\" + yearFileBaseName(year));
+    data.setPath(dataFilePath(yearFileBaseName(year)));
     return dos::DosFile::exists(data.path());
 }
 

@@ -77,6 +77,16 @@ TEST_F(StatusBandTest, HintIsShownAndClearedByAnItemWithout)
     EXPECT_EQ(differingColumns(plain, client(), 0, height).first, -1);
 }
 
+TEST_F(StatusBandTest, ClosingTheMenuClearsTheHint)
+{
+    const QImage plain = client();
+    select(112);
+    ASSERT_NE(differingColumns(plain, client(), height - 24, height).first, -1);
+    plat::sendMessage(frameWindow(), plat::WM_MENUSELECT, 0, plat::makeLong(plat::MENUSELECT_CLOSED, 0));
+    plat::runPending();
+    EXPECT_EQ(differingColumns(plain, client(), 0, height).first, -1);
+}
+
 TEST_F(StatusBandTest, PosoutWritesTheNumberWithRepaint)
 {
     const QImage plain = client();

@@ -36,7 +36,7 @@ protected:
     {
         plat::ensureApplication();
         m_pc.writeHostFile("c/windows/win.ini", "[windows]\r\ndevice=" + test::pdfPrinterEntry() +
-                                                    "\r\n[intl]\r\nsDecimal=,\r\nsDate=.\r\nsCurrency=EUR\r\n");
+                                                    "\r\n[intl]\r\nsDecimal=,\r\nsDate=.\r\nsCurrency=\x80\r\n");
         enumerateFonts(0, nullptr, false, screenFontTable(), kScreenFontCapacity);
         m_saved = programSettings();
         ProgramSettings& s = programSettings();
@@ -108,7 +108,7 @@ TEST_F(PageFramePrintTest, HeaderBlockComesOutInOrderAlignedAgainstTheRightEdge)
     // Line by line: left part at L, right parts against R.
     const char* lefts[] = {"Erika", "Hauptstra\xC3\x9F" "e", "D-40210", "Telefon/Fax"};
     const char* labels[] = {"Druckdatum:", "W\xC3\xA4hrung:", "Steuernr.:"};
-    const std::string values[] = {today, "EUR", "103/5678"};
+    const std::string values[] = {today, "\xE2\x82\xAC", "103/5678"}; // "€"
     double previousTop = 0;
     for (int line = 0; line < 4; ++line) {
         const PdfWord left = word(lefts[line]);

@@ -93,7 +93,7 @@ TEST(DosPath, FirstStartWritesAGermanWinIni)
     EXPECT_TRUE(m.ensureFirstStart());
     std::string win = pc.readHostFile("c/windows/win.ini");
     EXPECT_NE(win.find("sDecimal=,"), std::string::npos);
-    EXPECT_NE(win.find("sCurrency=DM"), std::string::npos);
+    EXPECT_NE(win.find("sCurrency=\x80\r\n"), std::string::npos); // "€"
     EXPECT_NE(win.find("device=PDF-Drucker,PDF,C:\\PDF"), std::string::npos);
     EXPECT_NE(win.find("[devices]\r\nPDF-Drucker=PDF,C:\\PDF"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(pc.host("c/pdf")));

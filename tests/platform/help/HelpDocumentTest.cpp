@@ -144,3 +144,11 @@ TEST(HelpDocument, TheProgramsHelpFileHasEveryKeywordItsDialogsPass)
     ASSERT_NE(doc->contents(), nullptr);
     EXPECT_TRUE(doc->contents()->contents);
 }
+
+TEST(HelpDocument, TheProgramsHelpNamesTheCancelButtonAsTheDialogsShowIt)
+{
+    const std::string file = builtHelpFile();
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.find("Abbrechen"), std::string::npos);
+    EXPECT_NE(file.find("Abbruch"), std::string::npos);
+}

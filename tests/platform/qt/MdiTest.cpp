@@ -2,15 +2,22 @@
 // status band, children with captions and system menus, the active child,
 // cascade, tile and arrange icons, the window list in the window popup,
 // closing all children with their close checks, handlers by number.
+#include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/ControlMessages.h"
+#include "platform/qt/Dialog.h"
 #include "platform/qt/MdiClient.h"
 #include "platform/qt/MdiLayout.h"
 #include "platform/qt/Menu.h"
 #include "platform/qt/TMDIFrame.h"
+#include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WindowTable.h"
 #include "tests/platform/qt/PlatformFixture.h"
 
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMenu>
+
+#include <functional>
 
 namespace ldg::plat::test {
 namespace {
@@ -265,6 +272,73 @@ TEST_F(MdiTest, MenuSwapMovesTheWindowList)
     EXPECT_EQ(getSubMenu(second.get(), 1)->trailingList().size(), 1u);
     EXPECT_TRUE(getSubMenu(menu.get(), 1)->trailingList().empty());
     frame->setFrameMenu(menu.get());
+}
+
+// A modal dialog owned by the frame that runs `during` and then ends itself.
+void runModalOver(TMDIFrame& frame, const std::function<void(Hwnd dlg)>& during)
+{
+    res::DialogTemplate t;
+    t.caption = "Suchen";
+    t.styles = {"WS_POPUP", "WS_CAPTION", "DS_MODALFRAME"};
+    t.width = 100;
+    t.height = 40;
+    dialogBoxIndirect(t, frame.hWindow, [&](Hwnd dlg, MsgId message, WParam wParam, LParam, MsgResult&) {
+        // `during` runs inside the dialog's loop, with its owner disabled.
+        if (message == WM_INITDIALOG) {
+            postMessage(dlg, WM_USER + 100, 0, 0);
+            return true;
+        }
+        if (message == WM_USER + 100) {
+            during(dlg);
+            postMessage(dlg, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+        if (message == WM_COMMAND && loWord(wParam) == IDOK) {
+            endDialog(dlg, IDOK);
+            return true;
+        }
+        return false;
+    });
+}
+
+TEST_F(MdiTest, AModalDialogEndsWithTheFocusInTheActiveChild)
+{
+    bool& alive = flags[0];
+    Child* a = addChild("Jahrgang 1994", &alive);
+    const Hwnd inChild = createWindow("Recorder", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, a->hWindow, 5);
+    // A tool band button that took the focus when pressed.
+    const Hwnd button = createWindow("Recorder", "", WS_CHILD | WS_VISIBLE, 4, 8, 31, 31, frame->hWindow, 27);
+    const struct {
+        Hwnd before;
+        Hwnd after;
+    } cases[] = {{button, a->hWindow}, {frame->hWindow, a->hWindow}, {inChild, inChild}, {a->hWindow, a->hWindow}};
+    for (const auto& c : cases) {
+        setFocus(c.before);
+        runModalOver(*frame, [](Hwnd) {});
+        runPending();
+        EXPECT_EQ(getFocus(), c.after) << c.before;
+    }
+    destroyWindow(button);
+}
+
+TEST_F(MdiTest, AFrameUnderAModalDialogTakesNoMenuOrAcceleratorInput)
+{
+    AcceleratorTable keys{{VK_INSERT, 0, 1}};
+    MessageLoop::instance().setAccelerators(&keys, frame->hWindow);
+    QMenuBar* bar = menu->menuBar(frame->hWindow);
+    bool barDuring = true;
+    runModalOver(*frame, [&](Hwnd dlg) {
+        barDuring = bar->isEnabled();
+        MessageLoop::instance().postKey(dlg, VK_INSERT, 0, 0);
+    });
+    runPending();
+    EXPECT_FALSE(barDuring);
+    EXPECT_EQ(frame->newVoucher, 0);
+    EXPECT_TRUE(bar->isEnabled());
+    MessageLoop::instance().postKey(frame->hWindow, VK_INSERT, 0, 0);
+    runPending();
+    EXPECT_EQ(frame->newVoucher, 1);
+    MessageLoop::instance().setAccelerators(nullptr, 0);
 }
 
 TEST(MdiLayoutTest, TileAndIconGeometry)

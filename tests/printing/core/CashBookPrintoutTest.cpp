@@ -4,6 +4,7 @@
 // that fills exactly one page and a month without vouchers.
 #include "printing/core/CashBookPrintout.h"
 
+#include "common/core/FixedField.h"
 #include "year/core/VoucherList.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,9 @@ public:
             ++number;
             char text[32];
             std::snprintf(text, sizeof text, "%02d.%02d.2024", number % 28 + 1, e.month);
-            std::strncpy(v.bookingDate, text, sizeof v.bookingDate - 1);
+            storeField(v.bookingDate, text);
             std::snprintf(text, sizeof text, "%5d", number);
-            std::strncpy(v.voucherNumber, text, sizeof v.voucherNumber - 1);
+            storeField(v.voucherNumber, text);
             std::snprintf(v.bookingText, sizeof v.bookingText, "%-40s", ("Text " + std::to_string(number)).c_str());
             std::snprintf(v.account, sizeof v.account, "Konto %d", number);
             v.income = e.income;

@@ -1,5 +1,6 @@
 // The print options form: the values shown with one decimal and the Windows
-// separator, and what OK makes of any input (it never refuses).
+// separator, and what OK makes of any input (it refuses only more copies
+// than 16 bits hold).
 #include "printing/core/PrintOptionsForm.h"
 #include "state/core/PrintOptions.h"
 
@@ -60,6 +61,29 @@ TEST(PrintOptionsForm, OkTakesEveryInput)
         EXPECT_EQ(o.printAccount, 1) << c.name;
         EXPECT_EQ(o.fontName, "Liberation Serif") << c.name;
         EXPECT_EQ(o.fontSize, 30) << c.name;
+    }
+}
+
+TEST(PrintOptionsForm, RefusesMoreCopiesThanSixteenBitsHold)
+{
+    const struct {
+        const char* copies;
+        int message;
+        int stored;
+    } cases[] = {
+        {"32767", 0, 32767}, {"70000", 257, 2}, {"65537", 257, 2},
+        {"32768", 257, 2}, {"0040000", 257, 2}, {"-99999", 257, 2},
+    };
+    for (const auto& c : cases) {
+        PrintOptions o;
+        o.copies = 2;
+        PrintOptionsFields f = PrintOptionsForm::fieldsFrom(o, ',');
+        f.copies = c.copies;
+        f.leftMargin = "5";
+        EXPECT_EQ(PrintOptionsForm::accept(o, f, ','), c.message) << c.copies;
+        EXPECT_EQ(o.copies, c.stored) << c.copies;
+        // A refusal changes nothing else either.
+        EXPECT_FLOAT_EQ(o.leftMargin, c.message ? 1.0f : 5.0f) << c.copies;
     }
 }
 

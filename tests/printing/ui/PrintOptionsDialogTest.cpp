@@ -134,6 +134,26 @@ TEST_F(PrintOptionsDialogTest, OkStoresWhatTheDialogHolds)
     }
 }
 
+TEST_F(PrintOptionsDialogTest, TooManyCopiesAreRefusedAtTheirField)
+{
+    script().answerMessageBox(plat::IDOK);
+    bool open = false;
+    int focus = 0;
+    script().onDialog(8, {DialogScript::setText(111, "70000"), DialogScript::press(1),
+                          [&](plat::Hwnd dlg) {
+                              open = plat::isWindow(dlg);
+                              focus = plat::getDlgCtrlId(plat::getFocus());
+                          },
+                          DialogScript::setText(111, "3"), DialogScript::press(1)});
+    command(13);
+    EXPECT_TRUE(unanswered.empty());
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_NE(boxTexts()[0].find("'Kopien'"), std::string::npos) << boxTexts()[0];
+    EXPECT_TRUE(open);
+    EXPECT_EQ(focus, 111);
+    EXPECT_EQ(printOptions().copies, 3);
+}
+
 TEST_F(PrintOptionsDialogTest, CancelKeepsTheOptionsAndTheFile)
 {
     const std::string before = fileBytes(pc->host("c/ldg/ldg.in"));

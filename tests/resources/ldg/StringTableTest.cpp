@@ -189,6 +189,8 @@ const Text kTexts[] = {
     {253, "Drucker einrichten"},
     {254, "Der Standarddrucker konnte nicht eingetragen werden!\nBitte prüfen Sie, ob WIN.INI beschreibbar ist."},
     {255, "(keiner)"},
+    // Ours: more copies than a printout can take.
+    {257, "Ungültiger Wert im Eingabefeld 'Kopien'!\nHöchstens 32767 Kopien sind möglich."},
     // Ours: an ldg.in with values the program never writes.
     {260, "Achtung!\nDatei LDG.IN ist beschädigt!\nUngültige Programmeinstellungen wurden auf ihre Vorgaben gesetzt.\nBitte prüfen Sie Einstellungen und Druckoptionen."},
     // Ours: a year file missing beside a whole copy of it.

@@ -88,3 +88,19 @@ TEST(SettingsForm, PasswordFieldKeepsReplacesOrRemoves)
     SettingsForm::accept(s, f, ',');
     EXPECT_FALSE(passwordIsSet(s)); // blanks only remove it
 }
+
+TEST(SettingsForm, EmptyingTheFieldRemovesAnOlderFormPassword)
+{
+    ProgramSettings s = blank();
+    std::strcpy(s.oldPassword, "ALT");
+    SettingsFields f = SettingsForm::fieldsFrom(s);
+    EXPECT_EQ(f.password, "ALT"); // shown, hidden by the field
+    f.vatDefault = "15";
+    SettingsForm::accept(s, f, ',');
+    EXPECT_TRUE(passwordMatches(s, "alt")); // left as it is, it stays
+
+    f.password.clear();
+    SettingsForm::accept(s, f, ',');
+    EXPECT_FALSE(passwordIsSet(s));
+    EXPECT_STREQ(s.oldPassword, "");
+}

@@ -1,7 +1,7 @@
 // Commands 105 and 106 on the frame with an open year: the search dialog
 // and its account list, a hit as the top and selected row of the cash book,
-// F3 through the hits, the question after the last one, and a search while
-// another window has the focus.
+// F3 through the hits, the question after the last one, and hits shown
+// whichever window had the focus (a toolbar button, another child).
 #include "support/YearFilesFixture.h"
 
 #include "platform/helpview/WinHelp.h"
@@ -9,6 +9,7 @@
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
 #include "platform/qt/TWindow.h"
+#include "platform/qt/VirtualKeys.h"
 #include "platform/qt/WinMessages.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/TestSupport.h"
@@ -248,7 +249,7 @@ TEST_F(SearchTest, YesToTheQuestionOpensTheDialogAgain)
     EXPECT_TRUE(unanswered.empty());
 }
 
-TEST_F(SearchTest, AHitWhileAnotherWindowHasTheFocusCountsAsNone)
+TEST_F(SearchTest, AHitIsShownWhicheverWindowHadTheFocus)
 {
     openSevenVouchers();
     // Another child of the frame, as a chart or list window would be.
@@ -256,20 +257,37 @@ TEST_F(SearchTest, AHitWhileAnotherWindowHasTheFocusCountsAsNone)
     ASSERT_TRUE(app->frame()->createChild(other));
     plat::runPending();
     ASSERT_NE(plat::getFocus(), cashBook()->hWindow);
-    script().answerMessageBox(plat::IDNO);
     searchFor(110, "4");
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{kNoHit});
-    // The hit is kept; F3 goes on from it without showing anything.
-    EXPECT_EQ(searchState().searchHit, 3);
-    EXPECT_EQ(list().topIndex(), 6);
-    script().answerMessageBox(plat::IDNO);
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_EQ(plat::getFocus(), cashBook()->hWindow);
+    expectTopAndSelected(3);
+
     searchFor(112, "50");
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kNoHit, kNoHit}));
+    expectTopAndSelected(1);
+    plat::setFocus(other->hWindow);
     pressF3();
-    EXPECT_EQ(boxTexts().size(), 2u);
-    EXPECT_EQ(searchState().searchHit, 4);
-    EXPECT_EQ(list().topIndex(), 6);
-    EXPECT_EQ(list().selectedIndex(), 6);
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_EQ(plat::getFocus(), cashBook()->hWindow);
+    expectTopAndSelected(4);
+    EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(SearchTest, TheToolbarButtonFindsAndTheKeysMoveTheListAfterwards)
+{
+    openSevenVouchers();
+    // A pressed picture button takes the focus before its command runs.
+    const plat::Hwnd button = plat::getDlgItem(frameWindow(), 27);
+    ASSERT_NE(button, 0u);
+    plat::setFocus(button);
+    script().onDialog(14, {DialogScript::setText(110, "4"), DialogScript::press(8)});
+    plat::sendMessage(frameWindow(), plat::WM_COMMAND, 27, plat::makeLong(button, 0));
+    plat::runPending();
+    EXPECT_TRUE(boxTexts().empty());
+    expectTopAndSelected(3);
+    ASSERT_EQ(plat::getFocus(), cashBook()->hWindow);
+    plat::MessageLoop::instance().postKey(plat::getFocus(), plat::VK_DOWN, 0, 0);
+    plat::runPending();
+    EXPECT_EQ(list().selectedIndex(), 4);
     EXPECT_TRUE(unanswered.empty());
 }
 

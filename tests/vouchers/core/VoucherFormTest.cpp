@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 using namespace ldg;
 
@@ -156,6 +158,33 @@ TEST_F(VoucherFormTest, ChangeTakesTheOldAmountsOutAndBuildsAFreshVoucher)
     EXPECT_EQ(shown.vat, "15,00");
     EXPECT_EQ(shown.number, "12");
     EXPECT_EQ(shown.text, "Briefmarken");
+}
+
+TEST_F(VoucherFormTest, AChangeInsertsBeforeItUnlinksTheOldVoucher)
+{
+    // Dates 10., 05. and 20. March in this order, as a renumbering or a sort
+    // by text leaves them in a list that is ascending by date.
+    const std::vector<std::string> dates = {"10.03.1993", "05.03.1993", "20.03.1993"};
+    VoucherList& list = year.vouchers();
+    std::vector<VoucherNode*> order;
+    for (const std::string& date : dates) {
+        VoucherFields f = fields("5", "");
+        f.date = date;
+        order.push_back(store(f).stored);
+        ASSERT_NE(order.back(), nullptr);
+    }
+    list.relink(order);
+
+    // Unchanged, the first voucher finds itself as the first key not below
+    // its own and stays in front.
+    VoucherNode* old = list.head();
+    VoucherVerdict v = store(VoucherForm::fieldsFrom(old->voucher, ','), old);
+    ASSERT_NE(v.stored, nullptr);
+    std::vector<std::string> shown;
+    for (VoucherNode* n = list.head(); n; n = n->next)
+        shown.emplace_back(n->voucher.bookingDate, 10);
+    EXPECT_EQ(shown, dates);
+    EXPECT_EQ(list.head(), v.stored);
 }
 
 TEST_F(VoucherFormTest, AFullYearRefusesANewVoucherButStillChanges)

@@ -4,6 +4,7 @@
 #include "support/VoucherDialogFixture.h"
 
 #include "common/core/FixedField.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/ControlMessages.h"
 #include "platform/qt/Dialog.h"
 #include "platform/qt/MessageLoop.h"
@@ -196,6 +197,27 @@ TEST_F(VoucherEntryTest, TheNumericFieldsTakeDigitsAndTheDecimalCharacterOnly)
                           DialogScript::press(2)});
     send(1);
     EXPECT_EQ(texts, (std::vector<std::string>{"5,", "5,", "5,", "5,", "a5,"}));
+    EXPECT_TRUE(unanswered.empty());
+}
+
+TEST_F(VoucherEntryTest, APasteGoesAroundTheKeyFilterAndTheChecksCatchIt)
+{
+    openYearWith100();
+    plat::setClipboardText("5 Euro");
+    std::string pasted;
+    script().answerMessageBox(plat::IDOK);
+    script().onDialog(3, {type({.date = "01.06.2024", .number = "2", .text = "Bar", .income = "", .expense = "",
+                                .vat = "16", .account = "Porto"}),
+                          [&](plat::Hwnd dlg) {
+                              plat::setFocus(plat::getDlgItem(dlg, 113));
+                              plat::sendDlgItemMessage(dlg, 113, plat::WM_PASTE, 0, 0);
+                              pasted = plat::getDlgItemText(dlg, 113);
+                          },
+                          DialogScript::press(1), DialogScript::press(2)});
+    send(1);
+    EXPECT_EQ(pasted, "5 Euro");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Ung\xFCltiger Wert im Eingabefeld Ausgabe!"});
+    EXPECT_EQ(year().vouchers().voucherCount(), 1);
     EXPECT_TRUE(unanswered.empty());
 }
 

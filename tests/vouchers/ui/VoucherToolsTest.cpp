@@ -164,7 +164,7 @@ TEST_P(OpeningBalanceTest, TypedValueIsCheckedAgainstTheBalance)
     script().onDialog(16, actions);
     command(9);
     EXPECT_EQ(shown, "20,00");
-    EXPECT_EQ(currency, "DM");
+    EXPECT_EQ(currency, "\x80"); // "€" of the first WIN.INI
     EXPECT_FLOAT_EQ(year().header().openingBalance, c.stored);
     EXPECT_EQ(year().isModified() ? 1 : 0, c.modified);
     if (c.message != nullptr) {
@@ -203,7 +203,7 @@ TEST_F(VoucherToolsTest, CashBalanceShowsCurrencyAndAmount)
     std::string shown;
     script().onDialog(15, {readText(3343, shown), DialogScript::press(1)});
     command(8);
-    EXPECT_EQ(shown, "DM 1234,56.-");
+    EXPECT_EQ(shown, "\x80 1234,56.-");
 }
 
 } // namespace ldg::test

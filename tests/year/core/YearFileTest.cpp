@@ -5,6 +5,7 @@
 
 #include "common/core/Status.h"
 #include "platform/dos/ProfileFile.h"
+#include "state/core/DataPath.h"
 #include "year/core/YearData.h"
 #include "year/core/YearFile.h"
 
@@ -202,6 +203,20 @@ TEST(YearFileNameTest, DataDirectoryFromTheProfileAndExistence)
     EXPECT_EQ(year.path(), "C:\\LDG\\ldg.0");
     pc.writeHostFile("c/ldg/ldg.0", "x");
     EXPECT_TRUE(yearFileName(year, 2000));
+}
+
+TEST(YearFileNameTest, ADataDirectoryOfSeventyNineCharactersIsFound)
+{
+    test::TempPc pc;
+    std::filesystem::create_directories(pc.host("c/windows"));
+    const std::string dir = "C:\\" + std::string(8, 'A') + "\\" + std::string(67, 'B');
+    ASSERT_EQ(dir.size(), 79u);
+    ASSERT_TRUE(dos::writePrivateProfileString("Ledgora", "PATH", (dir + "XYZ").c_str(), "ldg.ini"));
+    pc.writeHostFile("c/aaaaaaaa/" + std::string(67, 'b') + "/ldg.93", "x");
+    YearData year;
+    EXPECT_TRUE(yearFileName(year, 1993)); // the path is cut after 79 characters
+    EXPECT_EQ(year.path(), dir + "\\ldg.93");
+    EXPECT_EQ(dataFilePath("ldg.in"), dir + "\\ldg.in");
 }
 
 } // namespace

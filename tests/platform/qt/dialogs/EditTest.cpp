@@ -1,9 +1,10 @@
 // Single-line edit controls: capitals, hidden password text, text limit,
-// selection and the editing keys, EN_CHANGE, and input that stops at the
-// right edge without ES_AUTOHSCROLL.
+// selection and the editing keys, EN_CHANGE, input that stops at the right
+// edge without ES_AUTOHSCROLL, and the clipboard.
 #include "support/DialogFixture.h"
 
 #include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/VirtualKeys.h"
 
 #include <QImage>
@@ -79,6 +80,72 @@ TEST_F(DialogTest, WithoutAutoScrollInputStopsAtTheRightEdge)
     setFocus(scrolling);
     type("WWWWWWWWWWWWWWWW");
     EXPECT_EQ(getWindowText(scrolling).size(), 16u);
+}
+
+// A key filter as the entry fields have one: digits only, by WM_CHAR.
+WindowProc digitsOnlyBefore = nullptr;
+MsgResult digitsOnly(Hwnd hwnd, MsgId message, WParam wParam, LParam lParam)
+{
+    if (message == WM_CHAR && wParam >= 0x20 && (wParam < '0' || wParam > '9'))
+        return 0;
+    return callWindowProc(digitsOnlyBefore, hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, ClipboardKeysCopyCutAndPastePastTheKeyFilter)
+{
+    const Hwnd dlg = openDialog(kPlainDialog);
+    const Hwnd edit = getDlgItem(dlg, 101);
+    setFocus(edit);
+    type("Kasse 12");
+    sendMessage(edit, EM_SETSEL, 0, 5);
+    setClipboardText("");
+    key('C', 0, ACC_CONTROL);
+    EXPECT_EQ(clipboardText(), "Kasse");
+    sendMessage(edit, EM_SETSEL, 6, 8);
+    key(VK_INSERT, 0, ACC_CONTROL);
+    EXPECT_EQ(clipboardText(), "12");
+    sendMessage(edit, EM_SETSEL, 0, 6);
+    key('X', 0, ACC_CONTROL);
+    EXPECT_EQ(clipboardText(), "Kasse ");
+    EXPECT_EQ(getDlgItemText(dlg, 101), "12");
+    key(VK_END);
+    key('V', 0, ACC_CONTROL);
+    EXPECT_EQ(getDlgItemText(dlg, 101), "12Kasse ");
+    sendMessage(edit, EM_SETSEL, 0, 2);
+    key(VK_DELETE, 0, ACC_SHIFT);
+    EXPECT_EQ(clipboardText(), "12");
+    EXPECT_EQ(getDlgItemText(dlg, 101), "Kasse ");
+    key(VK_INSERT, 0, ACC_SHIFT);
+    EXPECT_EQ(getDlgItemText(dlg, 101), "12Kasse ");
+
+    // A paste takes the first line and goes around a key filter; the limit holds.
+    digitsOnlyBefore = setWindowProc(edit, &digitsOnly);
+    setDlgItemText(dlg, 101, "");
+    type("1a2");
+    EXPECT_EQ(getDlgItemText(dlg, 101), "12");
+    setClipboardText("7,5%\r\nzweite Zeile");
+    key('V', 0, ACC_CONTROL);
+    EXPECT_EQ(getDlgItemText(dlg, 101), "127,5%");
+    sendMessage(edit, EM_LIMITTEXT, 8, 0);
+    key('V', 0, ACC_CONTROL);
+    EXPECT_EQ(getDlgItemText(dlg, 101), "127,5%7,");
+    setWindowProc(edit, digitsOnlyBefore);
+}
+
+TEST_F(DialogTest, APasswordIsNeitherCopiedNorCut)
+{
+    const Hwnd dlg = openDialog(kPlainDialog);
+    const Hwnd edit = getDlgItem(dlg, 102);
+    setFocus(edit);
+    type("geheim");
+    setClipboardText("frei");
+    sendMessage(edit, EM_SETSEL, 0, -1);
+    key('C', 0, ACC_CONTROL);
+    key('X', 0, ACC_CONTROL);
+    EXPECT_EQ(clipboardText(), "frei");
+    EXPECT_EQ(getDlgItemText(dlg, 102), "GEHEIM");
+    key('V', 0, ACC_CONTROL);
+    EXPECT_EQ(getDlgItemText(dlg, 102), "FREI");
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // List boxes: sorted insertion without regard to case, single and multiple
-// selection, every LB_* operation, and the notifications of user choices.
+// selection, every LB_* operation, the notifications of user choices, and
+// whole rows.
 #include "support/DialogFixture.h"
 
 #include "platform/qt/AcceleratorTable.h"
+#include "platform/qt/Gdi.h"
 #include "platform/qt/VirtualKeys.h"
+
+#include <algorithm>
 
 namespace ldg::plat::test {
 namespace {
@@ -27,6 +31,36 @@ std::vector<std::string> texts(Hwnd list)
     for (int i = 0; i < lb(list, LB_GETCOUNT); ++i)
         out.push_back(textOf(list, i));
     return out;
+}
+
+int rowHeight(Hwnd list)
+{
+    Hdc dc = getDC(0);
+    Hgdiobj old = selectObject(dc, reinterpret_cast<Hfont>(sendMessage(list, WM_GETFONT, 0, 0)));
+    const int h = getTextMetrics(dc).height;
+    selectObject(dc, old);
+    releaseDC(0, dc);
+    return h;
+}
+
+TEST_F(DialogTest, ListBoxesShowWholeRowsUnlessAskedOtherwise)
+{
+    const Hwnd dlg = openDialog(kPlainDialog);
+    const Hwnd list = getDlgItem(dlg, 107);
+    const int row = rowHeight(list);
+    ASSERT_GT(row, 0);
+    const Point at = screenToClient(dlg, Point{getWindowRect(list).left, getWindowRect(list).top});
+    for (int asked : {row * 3 + 2, row * 3 + 2 + row / 2, row * 4 + 1, 5}) {
+        moveWindow(list, at.x, at.y, 80, asked, true);
+        const int height = getClientRect(list).height();
+        EXPECT_EQ((height - 2) % row, 0) << asked;
+        EXPECT_LE(height, std::max(asked, row + 2)) << asked;
+        EXPECT_GT(height + row, asked) << asked;
+    }
+    const Hwnd free = createWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOINTEGRALHEIGHT, 0, 0, 80,
+                                   row * 3 + 2 + row / 2, dlg, 160);
+    sendMessage(free, WM_SETFONT, static_cast<WParam>(sendMessage(list, WM_GETFONT, 0, 0)), 0);
+    EXPECT_EQ(getClientRect(free).height(), row * 3 + 2 + row / 2);
 }
 
 TEST_F(DialogTest, SortedListKeepsItemsInOrderWithoutRegardToCase)
