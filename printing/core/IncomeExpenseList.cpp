@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 namespace ldg {
 namespace {
@@ -32,6 +33,35 @@ AccountResult accountResult(const VoucherList& list, const std::string& name, in
         ++r.count;
     }
     return r;
+}
+
+std::vector<AccountResult> accountResults(const VoucherList& list, const std::vector<std::string>& names,
+                                          int fromMonth, int toMonth)
+{
+    std::vector<AccountResult> results(names.size());
+    // The names each account begins with, found once per account text.
+    std::unordered_map<std::string, std::vector<std::size_t>> matches;
+    for (const VoucherNode* n = list.head(); n != nullptr; n = n->next) {
+        const Voucher& v = n->voucher;
+        const int month = v.month;
+        if (month < fromMonth || month > toMonth)
+            continue;
+        const std::string account(v.account, strnlen(v.account, sizeof v.account));
+        auto it = matches.find(account);
+        if (it == matches.end()) {
+            std::vector<std::size_t> found;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (beginsWith(v.account, sizeof v.account, names[i]))
+                    found.push_back(i);
+            it = matches.emplace(account, std::move(found)).first;
+        }
+        const float net = static_cast<float>(v.income) - static_cast<float>(v.expense);
+        for (std::size_t i : it->second) {
+            results[i].net = results[i].net + net;
+            ++results[i].count;
+        }
+    }
+    return results;
 }
 
 std::string incomeExpenseCaption(const IncomeExpenseTexts& texts, const std::string& periodText, int year)

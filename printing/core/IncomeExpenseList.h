@@ -21,6 +21,10 @@ struct AccountResult {
 // Over the vouchers with fromMonth <= month <= toMonth whose account begins
 // with `name` (case-sensitive), cancelled ones included.
 AccountResult accountResult(const VoucherList& list, const std::string& name, int fromMonth, int toMonth);
+// The results of several names in one walk of the list; each name's sum is
+// added up in list order, so every result equals accountResult's.
+std::vector<AccountResult> accountResults(const VoucherList& list, const std::vector<std::string>& names,
+                                          int fromMonth, int toMonth);
 
 struct IncomeExpenseTexts {
     std::string caption;     // "Einnahmen/Ausgaben-Liste  - "

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace ldg {
 
@@ -131,27 +132,29 @@ void TIncomeExpenseWindow::paintList(Hdc dc)
     const IncomeExpenseTexts texts = incomeExpenseTexts();
     const IncomeExpenseSettings settings = incomeExpenseSettings();
     const VoucherList& vouchers = m_host.year().vouchers();
+    // The visible records first, then the year summed once for all of them.
     long y = top * m_lineHeight;
     const long limit = y + (client.bottom - client.top);
     long position = start;
+    bool shortRecord = false;
+    std::vector<std::string> names;
     char record[kAccountRecordSize];
-    while (y < limit && position < size) {
+    for (long row = y; row < limit && position < size; row += m_lineHeight) {
         const long got = file.read(record, sizeof record);
         if (got != static_cast<long>(sizeof record)) {
-            file.close();
-            showArrowCursor();
-            if (!m_readFailed)
-                errorBox(hWindow, programInstance(), str::ReadError, "Ledgora");
-            m_readFailed = true;
-            return;
+            shortRecord = true;
+            break;
         }
         position += got;
-        const std::string name(record, strnlen(record, sizeof record));
+        names.emplace_back(record, strnlen(record, sizeof record));
+    }
+    file.close();
+    const std::vector<AccountResult> results = accountResults(vouchers, names, m_fromMonth, m_toMonth);
+    for (std::size_t i = 0; i < names.size(); ++i, y += m_lineHeight) {
         const int row = static_cast<int>(y);
         setTextColor(dc, kBlack);
-        textOut(dc, kNameX, row, name);
-        const IncomeExpenseLine line =
-            incomeExpenseLine(accountResult(vouchers, name, m_fromMonth, m_toMonth), settings, texts);
+        textOut(dc, kNameX, row, names[i]);
+        const IncomeExpenseLine line = incomeExpenseLine(results[i], settings, texts);
         if (!line.amount.empty()) {
             if (line.red)
                 setTextColor(dc, kRed);
@@ -160,10 +163,14 @@ void TIncomeExpenseWindow::paintList(Hdc dc)
         }
         const std::string count = line.number + " " + line.word;
         textOut(dc, kCountEnd * m_charWidth - getTextExtent(dc, count).cx, row, count);
-        y += m_lineHeight;
     }
-    file.close();
     showArrowCursor();
+    if (shortRecord) {
+        if (!m_readFailed)
+            errorBox(hWindow, programInstance(), str::ReadError, "Ledgora");
+        m_readFailed = true;
+        return;
+    }
     m_readFailed = false;
 }
 

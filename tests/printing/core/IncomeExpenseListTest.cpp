@@ -86,6 +86,15 @@ TEST(IncomeExpenseList, ResultsWithPrefixesAndCancelledVouchers)
         EXPECT_FLOAT_EQ(r.net, c.net) << c.name;
         EXPECT_EQ(r.count, c.count) << c.name;
     }
+    // All names in one walk: the same results, bit for bit.
+    const std::vector<std::string> names = {"Bank", "Bank 2", "bank", "Kasse", "Bank"};
+    const std::vector<AccountResult> all = accountResults(year.list, names, 2, 2);
+    ASSERT_EQ(all.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const AccountResult one = accountResult(year.list, names[i], 2, 2);
+        EXPECT_EQ(all[i].net, one.net) << names[i];
+        EXPECT_EQ(all[i].count, one.count) << names[i];
+    }
 }
 
 TEST(IncomeExpenseList, LineTextsAndCaption)

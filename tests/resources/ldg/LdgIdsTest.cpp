@@ -397,6 +397,56 @@ TEST(LdgIds, EveryToolbarButtonHasItsPicturesInTheButtonLibrary)
     }
 }
 
+// The ids of the statistics, the chart windows and the income/expense list.
+TEST(LdgIds, TheIdsOfTheChartsAndTheIncomeExpenseListAreInTheScript)
+{
+    const NamedString strings[] = {
+        {NAMED(str::ReadError), "Lesefehler!"},
+        {NAMED(str::TooFewAccounts), "Bitte markieren Sie mindestens 3 Konten"},
+        {NAMED(str::TooManyAccounts), "Zu viele Konten selektiert!"},
+        {NAMED(str::LineChartOneAccount), "Bei Liniengrafik darf nur ein Konto"},
+        {NAMED(str::HelpStatistics), "Statistische Auswertung"},
+        {NAMED(str::ColourNames), "Grün"},
+        {NAMED(str::MonthLabels), "Jan"},
+        {NAMED(str::PreferredChartFace), "Fixedsys"},
+        {NAMED(str::AllAccounts), "Alles"},
+        {NAMED(str::IncomeExpenseCaption), "Einnahmen/Ausgaben-Liste  - "},
+        {NAMED(str::VouchersWord), "Belege"},
+        {NAMED(str::VoucherWord), "Beleg "},
+        {NAMED(str::ChangeChartItem), "Grafik &ändern..."},
+    };
+    for (const NamedString& s : strings) {
+        const std::string* text = ldgResources().string(s.id);
+        ASSERT_NE(text, nullptr) << s.name << " " << s.id;
+        EXPECT_EQ(text->rfind(ansi(s.start), 0), 0u) << s.name << " " << s.id << ": " << *text;
+    }
+    const NamedControl controls[] = {
+        {dlg::Statistics, NAMED(ctl::statistics::Colours), "LISTBOX"},
+        {dlg::Statistics, NAMED(ctl::statistics::Fonts), "LISTBOX"},
+        {dlg::Statistics, NAMED(ctl::statistics::Title), "EDIT"},
+        {dlg::Statistics, NAMED(ctl::statistics::Accounts), "LISTBOX"},
+        {dlg::Statistics, NAMED(ctl::statistics::Periods), "COMBOBOX"},
+        {dlg::Statistics, NAMED(ctl::statistics::Bar), "BorBtn"},
+        {dlg::Statistics, NAMED(ctl::statistics::Line), "BorBtn"},
+        {dlg::IncomeExpensePeriod, NAMED(ctl::incomeExpensePeriod::Periods), "COMBOBOX"},
+        {dlg::ChartOptions, NAMED(ctl::chartOptions::Colours), "LISTBOX"},
+        {dlg::ChartOptions, NAMED(ctl::chartOptions::Fonts), "LISTBOX"},
+        {dlg::ChartOptions, NAMED(ctl::chartOptions::Sizes), "LISTBOX"},
+        {dlg::ChartOptions, NAMED(ctl::chartOptions::Title), "EDIT"},
+    };
+    for (const NamedControl& c : controls) {
+        const ldg::res::DialogTemplate* dialog = ldgResources().dialog(c.dialog);
+        ASSERT_NE(dialog, nullptr) << "dialog " << c.dialog;
+        const ldg::res::ControlTemplate* control = dialog->control(c.id);
+        ASSERT_NE(control, nullptr) << c.name << " " << c.id << " in dialog " << c.dialog;
+        EXPECT_EQ(control->className, c.className) << c.name << " in dialog " << c.dialog;
+    }
+    for (const Named& i : {Named{NAMED(icon::BarChart)}, Named{NAMED(icon::IncomeExpenseList)},
+                           Named{NAMED(icon::LineChart)}})
+        EXPECT_NE(ldgResources().icon(i.id), nullptr) << i.name;
+}
+
 #undef NAMED
 
 } // namespace
+
