@@ -1,7 +1,6 @@
 // DbfImport: open, map, then record by record into vouchers.
 #include "exchange/core/DbfImport.h"
 
-#include "common/core/FixedField.h"
 #include "common/core/NumberParsing.h"
 #include "common/core/ProgressSink.h"
 #include "exchange/core/DbfStatus.h"
@@ -11,6 +10,7 @@
 #include "year/core/YearData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -25,14 +25,7 @@ constexpr std::size_t kMaxName = 10;
 
 std::size_t at(ImportTarget target) { return static_cast<std::size_t>(target); }
 
-// The field's bytes up to a zero byte, as the record holds them.
-std::string fieldBytes(const char* record, int offset, int width)
-{
-    const char* start = record + offset;
-    return std::string(start, strnlen(start, static_cast<std::size_t>(width)));
-}
-
-float amountOf(std::string text, char decimal)
+float amountOf(std::string& text, char decimal)
 {
     // Character fields hold numbers left-aligned, blank-padded.
     const std::size_t end = text.find_last_not_of(' ');
@@ -137,18 +130,32 @@ ImportOutcome DbfImport::run(YearData& year, char decimal, bool oemToAnsi, Progr
         close();
         return outcome;
     }
-    const char* record = nullptr;
-    auto text = [&](ImportTarget target, std::size_t maxLength) {
-        const int index = m_index[at(target)];
-        const DbfField& f = m_table->field(index);
-        std::string value = fieldBytes(record, dbfFieldOffset(*m_table, index), f.width);
-        if (oemToAnsi)
-            value = dos::oemToAnsi(value);
-        return value.substr(0, std::min<std::size_t>(f.width, maxLength));
+    // Where each mapped field lies in a record, looked up once.
+    struct Span {
+        std::size_t offset = 0;
+        std::size_t width = 0;
     };
+    std::array<Span, kImportTargets> spans{};
+    for (std::size_t t = 0; t < spans.size(); ++t) {
+        if (m_index[t] >= 0)
+            spans[t] = {static_cast<std::size_t>(dbfFieldOffset(*m_table, m_index[t])),
+                        m_table->field(m_index[t]).width};
+    }
+    const char* record = nullptr;
+    // The field's bytes up to a zero byte, at most `maxLength` of them, into `out`.
+    auto copyText = [&](ImportTarget target, char* out, std::size_t maxLength) {
+        const Span& span = spans[at(target)];
+        const std::size_t n = strnlen(record + span.offset, std::min(span.width, maxLength));
+        std::memcpy(out, record + span.offset, n);
+        if (oemToAnsi)
+            dos::oemToAnsiInPlace(out, n);
+        return n;
+    };
+    std::string work;
     auto amount = [&](ImportTarget target) {
-        const int index = m_index[at(target)];
-        return amountOf(fieldBytes(record, dbfFieldOffset(*m_table, index), m_table->field(index).width), decimal);
+        const Span& span = spans[at(target)];
+        work.assign(record + span.offset, strnlen(record + span.offset, span.width));
+        return amountOf(work, decimal);
     };
     auto mapped = [&](ImportTarget target) { return m_index[at(target)] >= 0; };
     auto stop = [&](int message, uint32_t n) {
@@ -183,19 +190,20 @@ ImportOutcome DbfImport::run(YearData& year, char decimal, bool oemToAnsi, Progr
                 if (mapped(ImportTarget::Date)) {
                     // YYYYMMDD becomes DD.MM.YYYY; a short field leaves the date short.
                     char stored[8] = {};
-                    const std::string field = text(ImportTarget::Date, 8);
-                    std::memcpy(stored, field.data(), std::min<std::size_t>(field.size(), 8));
-                    const char date[11] = {stored[6], stored[7], '.', stored[4], stored[5], '.',
-                                           stored[0], stored[1], stored[2], stored[3], '\0'};
-                    storeField(v.bookingDate, std::string(date, strnlen(date, sizeof date)));
+                    const Span& span = spans[at(ImportTarget::Date)];
+                    std::memcpy(stored, record + span.offset,
+                                strnlen(record + span.offset, std::min<std::size_t>(span.width, 8)));
+                    const char date[10] = {stored[6], stored[7], '.', stored[4], stored[5], '.',
+                                           stored[0], stored[1], stored[2], stored[3]};
+                    std::memcpy(v.bookingDate, date, strnlen(date, sizeof date));
                 }
                 if (mapped(ImportTarget::Number)) {
                     char number[16];
                     std::snprintf(number, sizeof number, "%*lu", 5, static_cast<unsigned long>(n) + 1);
-                    storeField(v.voucherNumber, number);
+                    std::memcpy(v.voucherNumber, number, std::min<std::size_t>(std::strlen(number), 5));
                 }
                 if (mapped(ImportTarget::Text))
-                    storeField(v.bookingText, text(ImportTarget::Text, 40));
+                    copyText(ImportTarget::Text, v.bookingText, 40);
                 if (mapped(ImportTarget::Income))
                     v.income = amount(ImportTarget::Income);
                 if (mapped(ImportTarget::Expense))
@@ -203,7 +211,7 @@ ImportOutcome DbfImport::run(YearData& year, char decimal, bool oemToAnsi, Progr
                 if (mapped(ImportTarget::Vat))
                     v.vatRate = amount(ImportTarget::Vat);
                 if (mapped(ImportTarget::Account))
-                    storeField(v.account, text(ImportTarget::Account, 47));
+                    copyText(ImportTarget::Account, v.account, 47);
                 const char month[3] = {v.bookingDate[3], v.bookingDate[3] != '\0' ? v.bookingDate[4] : '\0', '\0'};
                 v.month = static_cast<int16_t>(std::atoi(month));
                 list.makeSortKey(node);

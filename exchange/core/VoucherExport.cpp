@@ -10,6 +10,7 @@
 #include "common/core/TextFields.h"
 #include "exchange/core/DbfStatus.h"
 #include "exchange/core/DbfTable.h"
+#include "exchange/core/FixedAmount.h"
 #include "platform/dos/Codepage.h"
 #include "platform/dos/DosFile.h"
 #include "state/core/DataPath.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace ldg {
@@ -50,37 +52,53 @@ std::string pickChars(const char (&field)[N], std::initializer_list<std::size_t>
 // account names keep their points.
 void appendLine(std::string& out, const Voucher& v, Layout layout, char decimal)
 {
-    const std::string date = fieldText(v.bookingDate);
-    const std::string number = fieldText(v.voucherNumber);
-    std::string text = fieldText(v.bookingText);
-    const std::string account = fieldText(v.account);
-    const double income = v.income;
-    const double expense = v.expense;
-    const double vat = v.vatRate;
+    const std::string_view date(v.bookingDate, strnlen(v.bookingDate, sizeof v.bookingDate));
+    const std::string_view number(v.voucherNumber, strnlen(v.voucherNumber, sizeof v.voucherNumber));
+    const std::string_view text(v.bookingText, strnlen(v.bookingText, sizeof v.bookingText));
+    const std::string_view account(v.account, strnlen(v.account, sizeof v.account));
+    const float income = v.income;
+    const float expense = v.expense;
+    const float vat = v.vatRate;
     switch (layout) {
     case Layout::Sdf:
         out += pickChars(v.bookingDate, {6, 7, 8, 9, 3, 4, 0, 1});
         out += number;
-        if (text.size() < 40)
-            text.append(40 - text.size(), ' ');
         out += text;
-        out += formatAmountWith("%11.2f", income, decimal);
-        out += formatAmountWith("%11.2f", expense, decimal);
-        out += formatAmountWith("%5.2f", vat, decimal);
+        if (text.size() < 40)
+            out.append(40 - text.size(), ' ');
+        appendFixedAmount(out, income, 11, decimal);
+        appendFixedAmount(out, expense, 11, decimal);
+        appendFixedAmount(out, vat, 5, decimal);
         out += account;
         break;
     case Layout::Text:
-        out += date + ' ' + number + ' ' + text + ' ';
-        out += formatAmountWith("%8.2f", income, decimal) + ' ';
-        out += formatAmountWith("%8.2f", expense, decimal) + ' ';
-        out += formatAmountWith("%2.2f", vat, decimal) + ' ';
+        out += date;
+        out += ' ';
+        out += number;
+        out += ' ';
+        out += text;
+        out += ' ';
+        appendFixedAmount(out, income, 8, decimal);
+        out += ' ';
+        appendFixedAmount(out, expense, 8, decimal);
+        out += ' ';
+        appendFixedAmount(out, vat, 2, decimal);
+        out += ' ';
         out += account;
         break;
     case Layout::Excel:
-        out += date + '\t' + number + '\t' + text + '\t';
-        out += formatAmountWith("%.2f", income, decimal) + '\t';
-        out += formatAmountWith("%.2f", expense, decimal) + '\t';
-        out += formatAmountWith("%2.2f", vat, decimal) + '\t';
+        out += date;
+        out += '\t';
+        out += number;
+        out += '\t';
+        out += text;
+        out += '\t';
+        appendFixedAmount(out, income, 0, decimal);
+        out += '\t';
+        appendFixedAmount(out, expense, 0, decimal);
+        out += '\t';
+        appendFixedAmount(out, vat, 2, decimal);
+        out += '\t';
         out += account;
         break;
     }
