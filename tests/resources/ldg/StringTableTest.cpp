@@ -182,9 +182,10 @@ const Text kTexts[] = {
     {206, "Belege aus Invoria übernehmen"},
     {207, "Kann die Schnittstellendatei nicht finden!"},
     // Our own, for the limits of a year and of voucher numbers.
-    {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nBitte teilen Sie den Jahrgang auf."},
+    {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nDer Jahrgang kann deshalb nicht gesichert werden; die Datei bleibt unverändert."},
     {251, "Der Jahrgang ist voll!\nEin Jahrgang kann höchstens 32767 Belege aufnehmen."},
     {252, "Die neuen Belegnummern müssen zwischen 1 und 32767 liegen!\nBitte Start-Nr. oder Schrittweite ändern."},
+    {260, "Dieser Jahrgang wurde nur zum Teil eingelesen und kann nicht gesichert werden!\nDie Jahrgangsdatei bleibt unverändert.\nBitte schließen Sie den Jahrgang ohne zu sichern."},
 };
 
 } // namespace
