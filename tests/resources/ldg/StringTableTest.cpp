@@ -185,6 +185,7 @@ const Text kTexts[] = {
     {250, "Die Jahrgangsdatei enthält mehr als 32767 Belege!\nNur die ersten 32767 Belege wurden eingelesen.\nBitte teilen Sie den Jahrgang auf."},
     {251, "Der Jahrgang ist voll!\nEin Jahrgang kann höchstens 32767 Belege aufnehmen."},
     {252, "Die neuen Belegnummern müssen zwischen 1 und 32767 liegen!\nBitte Start-Nr. oder Schrittweite ändern."},
+    {260, "Die OP-Nummern sind aufgebraucht!\nEs können höchstens 32768 Offene Posten erfasst werden."},
 };
 
 } // namespace
