@@ -25,7 +25,7 @@
 
 namespace ldg::test {
 
-struct ItemSpec {
+struct StoredItem {
     const char* date;
     const char* text;
     const char* amount;
@@ -50,14 +50,14 @@ protected:
     }
 
     // ldg.op with these items, captured in this order.
-    void writeOpenItems(const std::vector<ItemSpec>& items)
+    void writeOpenItems(const std::vector<StoredItem>& items)
     {
         OpenItemData data;
-        for (const ItemSpec& spec : items) {
-            OpenItemEntryFields f{spec.date, spec.text, spec.amount, "16", std::string("Kasse")};
+        for (const StoredItem& stored : items) {
+            OpenItemEntryFields f{stored.date, stored.text, stored.amount, "16", std::string("Kasse")};
             OpenItemNode* node = captureOpenItem(data, f, ',', '.').stored;
-            for (const char* paid : spec.payments) {
-                std::string date = spec.date;
+            for (const char* paid : stored.payments) {
+                std::string date = stored.date;
                 date[1] = static_cast<char>(date[1] + 1);
                 recordPayment(data, *node, date, paid, ',', '.');
             }
