@@ -122,7 +122,6 @@ bool PrivateCups::startDaemon()
                         "AccessLog " + m_folder + "/log/access_log\n"
                         "PageLog " + m_folder + "/log/page_log\n"
                         "Printcap " + m_folder + "/printcap\n"
-                        "PidFile " + m_folder + "/cupsd.pid\n"
                         "FileDevice Yes\n";
     if (::geteuid() != 0) {
         // Without root the scheduler is its user's; that user administers it.
