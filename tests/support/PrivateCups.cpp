@@ -91,6 +91,7 @@ bool PrivateCups::startDaemon()
         m_whyNot = "cupsd or lpadmin is not installed (packages cups, cups-client)";
         return false;
     }
+    m_installed = true;
     char pattern[] = "/tmp/ledgora-cups-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) {
         m_whyNot = "no private folder";
@@ -122,7 +123,6 @@ bool PrivateCups::startDaemon()
                         "AccessLog " + m_folder + "/log/access_log\n"
                         "PageLog " + m_folder + "/log/page_log\n"
                         "Printcap " + m_folder + "/printcap\n"
-                        "PidFile " + m_folder + "/cupsd.pid\n"
                         "FileDevice Yes\n";
     if (::geteuid() != 0) {
         // Without root the scheduler is its user's; that user administers it.
@@ -150,8 +150,11 @@ bool PrivateCups::startDaemon()
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
-            std::ifstream log(m_folder + "/log/cupsd.out");
-            std::string text((std::istreambuf_iterator<char>(log)), {});
+            std::string text;
+            for (const char* name : {"/log/cupsd.out", "/log/error_log"}) {
+                std::ifstream log(m_folder + name);
+                text.append((std::istreambuf_iterator<char>(log)), {});
+            }
             m_whyNot = "cupsd ended at once: " + text;
             return false;
         }

@@ -25,7 +25,10 @@ public:
     PrivateCups& operator=(const PrivateCups&) = delete;
 
     bool running() const { return m_pid > 0; }
-    // Why it does not run (for the test's skip note).
+    // Whether the machine has cupsd and lpadmin at all; when it has them,
+    // a scheduler that does not run is a fault, not a reason to skip.
+    bool installed() const { return m_installed; }
+    // Why it does not run.
     const std::string& whyNot() const { return m_whyNot; }
 
     // A queue accepting jobs and printing them to nothing.
@@ -49,6 +52,7 @@ private:
     std::string m_whyNot;
     std::string m_previousServer;
     bool m_hadServer = false;
+    bool m_installed = false;
     int m_pid = -1;
 };
 

@@ -42,8 +42,9 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        if (!s_cups->running())
-            GTEST_SKIP() << "NOTE: no private CUPS scheduler, printer setup untested: " << s_cups->whyNot();
+        if (!s_cups->installed())
+            GTEST_SKIP() << "NOTE: no CUPS on this machine, printer setup untested: " << s_cups->whyNot();
+        ASSERT_TRUE(s_cups->running()) << s_cups->whyNot();
         pc->writeHostFile("c/windows/win.ini",
                           "[windows]\r\ndevice=PDF-Drucker,PDF,C:\\PDF\r\n[devices]\r\nPDF-Drucker=PDF,C:\\PDF\r\n");
     }

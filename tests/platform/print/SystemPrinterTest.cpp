@@ -34,8 +34,9 @@ protected:
     }
     void SetUp() override
     {
-        if (!s_cups->running())
-            GTEST_SKIP() << "NOTE: no private CUPS scheduler, system printing untested: " << s_cups->whyNot();
+        if (!s_cups->installed())
+            GTEST_SKIP() << "NOTE: no CUPS on this machine, system printing untested: " << s_cups->whyNot();
+        ASSERT_TRUE(s_cups->running()) << s_cups->whyNot();
     }
 
     // One page with two words, as the cash book draws them.

@@ -212,8 +212,9 @@ TEST_F(PrintCommandTest, AQueueRefusingJobsSays40AndNothingIsPrinted)
 {
     constexpr const char* kRefused = "Problem bei der Druckerausgabe!\nBitte \xFC" "berpr\xFC" "fen Sie Ihren Drucker.";
     PrivateCups cups;
-    if (!cups.running())
-        GTEST_SKIP() << "NOTE: no private CUPS scheduler, refused queue untested: " << cups.whyNot();
+    if (!cups.installed())
+        GTEST_SKIP() << "NOTE: no CUPS on this machine, refused queue untested: " << cups.whyNot();
+    ASSERT_TRUE(cups.running()) << cups.whyNot();
     ASSERT_TRUE(cups.addQueue("Kasse"));
     ASSERT_TRUE(cups.refuseJobs("Kasse"));
     pc->writeHostFile("c/windows/win.ini", "[windows]\r\ndevice=Kasse,CUPS,\r\n[intl]\r\nsDecimal=,\r\nsDate=.\r\n");
