@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace ldg {
@@ -22,6 +23,7 @@ TEST(DemoInstallation, WritesTodaysDefaults)
 {
     test::TempPc pc;
     pc.writeHostFile("c/windows/ldg.ini", "[Ledgora]\r\nPATH=C:\\LDG\r\n");
+    std::filesystem::create_directories(pc.host("c/ldg"));
     ASSERT_EQ(writeDemoInstallation(), 0);
     EXPECT_STREQ(IntlCurrency(), "\x80");
     ProgramSettings s{};

@@ -81,8 +81,9 @@ TEST_P(CloseAnswerTest, AsksInOrderAndActsOnTheAnswer)
     if (c.closed) {
         EXPECT_FALSE(year().isOpen());
         EXPECT_FALSE(year().isModified());
-        EXPECT_EQ(placementKey("X"), withFrame({10, 20, 610, 420}).left);
-        EXPECT_EQ(placementKey("W"), withFrame({10, 20, 610, 420}).right);
+        // The rectangle it was placed at, whatever frame the platform draws.
+        EXPECT_EQ(placementKey("X"), 10);
+        EXPECT_EQ(placementKey("W"), 610);
     } else {
         EXPECT_TRUE(year().isOpen());
     }
@@ -124,7 +125,7 @@ TEST_F(ClosingTest, CloseBoxShowsAboutFirst)
     EXPECT_EQ(script().openedDialogs(), (std::vector<int>{100, 1}));
     EXPECT_FALSE(plat::isWindow(frameWindow()));
     const plat::Rect placed{placementKey("X"), placementKey("Y"), placementKey("W"), placementKey("H")};
-    EXPECT_EQ(placed, withFrame(plat::Rect{30, 40, 530, 340}));
+    EXPECT_EQ(placed, (plat::Rect{30, 40, 530, 340}));
     EXPECT_TRUE(unanswered.empty());
 }
 
