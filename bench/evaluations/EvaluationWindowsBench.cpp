@@ -4,7 +4,7 @@
 // The list sums the year once per visible account at every paint.
 #include "bench/year/BenchYear.h"
 #include "common/ui/FontTable.h"
-#include "common/ui/FrameHost.h"
+#include "common/ui/BareFrame.h"
 #include "evaluations/core/Statistics.h"
 #include "evaluations/ui/ChartWindow.h"
 #include "openitems/core/OpenItemData.h"
@@ -49,36 +49,9 @@ std::string accountName(int i)
 }
 
 // The frame of the windows: an MDI frame that is their host.
-class BenchFrame : public TMDIFrame, public FrameHost {
+class BenchFrame : public BareFrame {
 public:
-    BenchFrame() : TMDIFrame("Bench", nullptr, 0)
-    {
-        attr.w = 800;
-        attr.h = 600;
-    }
-    TWindow& window() override { return *this; }
-    YearData& year() override { return m_year; }
-    OpenItemData& openItems() override { return m_openItems; }
-    TWindow* cashBookWindow() override { return nullptr; }
-    TListWindow* cashBookList() override { return nullptr; }
-    void openCashBookWindow() override {}
-    bool openChild(TWindow* child) override
-    {
-        if (createChild(child))
-            return true;
-        delete child;
-        return false;
-    }
-    TWindow* activeChild() const override { return TMDIFrame::activeChild(); }
-    bool closeChildren() override { return TMDIFrame::closeChildren(); }
-    void cascadeChildren() override {}
-    void tileChildren() override {}
-    void showStatusText(const std::string&) override {}
-    void commandStatesChanged() override {}
-
-private:
-    YearData m_year;
-    OpenItemData m_openItems;
+    BenchFrame() : BareFrame("Bench", 800, 600) {}
 };
 
 class Setup {

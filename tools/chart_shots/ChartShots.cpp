@@ -4,7 +4,7 @@
 // the PDF printer prints it (its page rendered at 60 dpi):
 // tools/output/chart_{bar,line}_{screen,printed}.png.
 #include "common/ui/FontTable.h"
-#include "common/ui/FrameHost.h"
+#include "common/ui/BareFrame.h"
 #include "evaluations/core/Statistics.h"
 #include "evaluations/ui/ChartWindow.h"
 #include "openitems/core/OpenItemData.h"
@@ -43,36 +43,9 @@ using namespace ldg::plat;
 
 namespace {
 
-class ShotFrame : public TMDIFrame, public FrameHost {
+class ShotFrame : public BareFrame {
 public:
-    ShotFrame() : TMDIFrame("Ledgora", nullptr, 0)
-    {
-        attr.w = 840;
-        attr.h = 640;
-    }
-    TWindow& window() override { return *this; }
-    YearData& year() override { return m_year; }
-    OpenItemData& openItems() override { return m_openItems; }
-    TWindow* cashBookWindow() override { return nullptr; }
-    TListWindow* cashBookList() override { return nullptr; }
-    void openCashBookWindow() override {}
-    bool openChild(TWindow* child) override
-    {
-        if (createChild(child))
-            return true;
-        delete child;
-        return false;
-    }
-    TWindow* activeChild() const override { return TMDIFrame::activeChild(); }
-    bool closeChildren() override { return TMDIFrame::closeChildren(); }
-    void cascadeChildren() override {}
-    void tileChildren() override {}
-    void showStatusText(const std::string&) override {}
-    void commandStatesChanged() override {}
-
-private:
-    YearData m_year;
-    OpenItemData m_openItems;
+    ShotFrame() : BareFrame("Ledgora", 840, 640) {}
 };
 
 struct Booking {
