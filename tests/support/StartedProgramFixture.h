@@ -40,15 +40,4 @@ protected:
     std::vector<std::string> unanswered;
 };
 
-// The offscreen platform reports a 2-pixel frame around a top-level window
-// that it places by its inner rectangle; on a display without a window
-// manager the two agree.
-inline constexpr int kFrameMargin = 2;
-inline plat::Rect withFrame(plat::Rect r)
-{
-    return plat::Rect{r.left - kFrameMargin, r.top - kFrameMargin, r.right + kFrameMargin, r.bottom + kFrameMargin};
-}
-
-inline constexpr const char* kNotAvailable = "Diese Funktion ist noch nicht verf\xFC" "gbar.";
-
 } // namespace ldg::test

@@ -117,7 +117,6 @@ struct ButtonCase {
     int button;
     bool openItems;
     int dialog;       // dialog that opens, 0 none
-    bool notYet;      // the "not available" box
     bool closes;      // the program ends
 };
 
@@ -134,24 +133,22 @@ TEST_P(ToolbarTest, ButtonSendsItsCommand)
     script().setUnansweredHandler([this](const std::string& what) { unanswered.push_back(what); });
     if (c.dialog != 0)
         script().onDialog(c.dialog, {DialogScript::press(plat::IDCANCEL)});
-    if (c.notYet)
-        script().answerMessageBox(plat::IDOK);
     click(c.button);
     EXPECT_EQ(script().openedDialogs(), c.dialog != 0 ? std::vector<int>{c.dialog} : std::vector<int>{});
-    EXPECT_EQ(boxTexts(), c.notYet ? std::vector<std::string>{kNotAvailable} : std::vector<std::string>{});
+    EXPECT_TRUE(boxTexts().empty());
     EXPECT_EQ(plat::isWindow(frameWindow()), !c.closes);
     EXPECT_TRUE(unanswered.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ToolbarTest,
-    ::testing::Values(ButtonCase{"ExitEnds", 18, false, 0, false, true},
-                      ButtonCase{"ExitLeavesOpenItemsOnlyWithItsWindow", 18, true, 0, false, false},
-                      ButtonCase{"SettingsDialog", 22, false, 12, false, false},
-                      ButtonCase{"SettingsInOpenItems", 22, true, 12, false, false},
-                      ButtonCase{"About", 19, false, 100, false, false},
-                      ButtonCase{"NewYearDialog", 14, false, 10, false, false},
-                      ButtonCase{"CaptureOpenItemOnlyWithItsWindow", 23, true, 0, false, false}),
+    ::testing::Values(ButtonCase{"ExitEnds", 18, false, 0, true},
+                      ButtonCase{"ExitLeavesOpenItemsOnlyWithItsWindow", 18, true, 0, false},
+                      ButtonCase{"SettingsDialog", 22, false, 12, false},
+                      ButtonCase{"SettingsInOpenItems", 22, true, 12, false},
+                      ButtonCase{"About", 19, false, 100, false},
+                      ButtonCase{"NewYearDialog", 14, false, 10, false},
+                      ButtonCase{"CaptureOpenItemOnlyWithItsWindow", 23, true, 0, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CommandStateTest, HelpButtonOpensTheHelpIndex)
