@@ -202,7 +202,8 @@ TEST_F(OpenItemsDay, CaptureAPartialPaymentBookedIntoTheYearSaveAndReadTheFiles)
         EXPECT_EQ(text(r, 39, 41), "Rechnung 4711");
         EXPECT_EQ(f32(r, 80), item ? 100.0f : 0.0f);
         EXPECT_EQ(f32(r, 84), 40.0f);
-        EXPECT_EQ(f32(r, 88), item ? 15.0f : 0.0f);
+        // The VAT rate the demo settings propose.
+        EXPECT_EQ(f32(r, 88), item ? 19.0f : 0.0f);
         EXPECT_EQ(text(r, 92, 48), item ? "Bank" : "Teilzahlung");
         EXPECT_EQ(u16(r, 140), static_cast<unsigned>(month));
         EXPECT_EQ(r.substr(142), std::string(40, '\0'));
@@ -227,7 +228,7 @@ TEST_F(OpenItemsDay, CaptureAPartialPaymentBookedIntoTheYearSaveAndReadTheFiles)
     EXPECT_EQ(text(v, 33, 41), "Rechnung 4711");
     EXPECT_EQ(f32(v, 74), 40.0f);
     EXPECT_EQ(f32(v, 78), 0.0f);
-    EXPECT_EQ(f32(v, 82), 15.0f);
+    EXPECT_EQ(f32(v, 82), 19.0f);
     EXPECT_EQ(text(v, 86, 50), "Bank");
     EXPECT_EQ(u16(v, 136), static_cast<unsigned>(month));
     EXPECT_EQ(u16(v, 138), 0u);

@@ -165,7 +165,8 @@ TEST_F(OpenItemCommandsTest, TheSumOfAHundredLessThirtyIsSeventy)
     std::string total;
     script().onDialog(36, {[&](plat::Hwnd dlg) { total = plat::getDlgItemText(dlg, 110); }, DialogScript::press(1)});
     send(208);
-    EXPECT_EQ(total, "DM 70,00.-");
+    // The first WIN.INI of the emulated PC says "€" (0x80).
+    EXPECT_EQ(total, "\x80 70,00.-");
     EXPECT_TRUE(unanswered.empty());
 }
 
