@@ -9,7 +9,10 @@ BUILD=${LEDGORA_TEST_BUILD:-build/test}
 # A compiler cache, where the machine has one, makes rebuilds quick.
 LAUNCHER=()
 if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEDGORA_SANITIZE=ON -DLEDGORA_ONLY= "${LAUNCHER[@]}" >/dev/null
+# Unity sources of up to eight files parse the Qt and GoogleTest headers far
+# less often; the build takes about half the time.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEDGORA_SANITIZE=ON -DLEDGORA_ONLY= \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
